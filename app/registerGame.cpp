@@ -1,0 +1,7 @@
+#include "registerGame.h"
+
+namespace fn {
+
+void registerGame(eng::Registry&) {}
+
+} // namespace fn

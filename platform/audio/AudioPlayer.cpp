@@ -1,0 +1,36 @@
+#include "AudioPlayer.h"
+
+#include "Audio.h"
+#include "core/EngineComponents.h"
+#include "core/Engine.h"
+
+namespace eng {
+
+AudioPlayer::~AudioPlayer() {
+    if (object().scene()) engine().audio().forget(*this);
+}
+
+void AudioPlayer::onLoad() {
+    if (playOnLoad) play();
+}
+
+void AudioPlayer::playOneShot(const SoundRef& sound, float volumeScale) {
+    if (sound.empty()) {
+        engine().fault(object().path() + ": a sound clip is not set");
+        return;
+    }
+    engine().audio().play(*this, sound, volume * volumeScale, false);
+}
+
+void AudioPlayer::play() {
+    if (clip.empty()) return;
+    engine().audio().play(*this, clip, volume, true);
+}
+
+void AudioPlayer::stop() { engine().audio().forget(*this); }
+
+bool AudioPlayer::isPlaying() const { return engine().audio().isPlaying(*this); }
+
+void registerAudioComponents(Registry& r) { r.add<AudioPlayer>("AudioPlayer"); }
+
+} // namespace eng

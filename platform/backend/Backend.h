@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+class Engine;
+
+// What the app's loop needs of a backend: events in, a frame out.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Feeds this frame's window and pointer events to the engine; false when the window was closed.
+    virtual bool pollEvents(Engine& engine) = 0;
+    // Real seconds since the previous frame (headless: always 1/60).
+    virtual float frameSeconds() = 0;
+    // Draws the engine's draw list and mixes the sounds started in the frame.
+    virtual void present(Engine& engine) = 0;
+    // Writes the last presented frame as PNG; false (and a log line) when it cannot.
+    virtual bool screenshot(Engine& engine, const std::string& path) = 0;
+};
+
+} // namespace eng

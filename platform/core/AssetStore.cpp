@@ -1,0 +1,95 @@
+#include "AssetStore.h"
+
+#include "SceneObject.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+#ifndef FN_ASSETS_DIR
+#define FN_ASSETS_DIR "assets"
+#endif
+
+std::string AssetStore::defaultRoot() { return FN_ASSETS_DIR; }
+
+void AssetStore::setRoot(const std::string& dir) {
+    root_ = dir;
+    clearCaches();
+}
+
+void AssetStore::clearCaches() {
+    prototypes_.clear();
+    clips_.clear();
+    soundLengths_.clear();
+    materials_.reset();
+    materialsError_.clear();
+}
+
+bool AssetStore::isSafeRelative(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
+        path.find('\0') != std::string::npos)
+        return false;
+    for (const auto& part : fs::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+std::string AssetStore::fullPath(const std::string& rel) const { return (fs::path(root_) / rel).string(); }
+
+bool AssetStore::exists(const std::string& rel) const {
+    std::error_code ec;
+    return isSafeRelative(rel) && fs::is_regular_file(fullPath(rel), ec);
+}
+
+std::optional<std::string> AssetStore::readText(const std::string& rel) const {
+    if (!isSafeRelative(rel)) return std::nullopt;
+    std::ifstream in(fullPath(rel), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+nlohmann::json AssetStore::readJson(const std::string& rel) const {
+    const auto text = readText(rel);
+    if (!text) throw LoadError(rel + ": cannot read the file");
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // Turn the byte offset into a line and column a person can find.
+        std::size_t line = 1, col = 1;
+        for (std::size_t i = 0; i + 1 < e.byte && i < text->size(); ++i) {
+            if ((*text)[i] == '\n') {
+                ++line;
+                col = 1;
+            } else {
+                ++col;
+            }
+        }
+        throw LoadError(rel + ": line " + std::to_string(line) + ", column " + std::to_string(col) +
+                        ": not valid JSON");
+    }
+}
+
+const nlohmann::json* AssetStore::material(const std::string& name) {
+    if (!materials_) {
+        materials_ = nlohmann::json::object();
+        if (exists("materials.json")) {
+            try {
+                auto doc = readJson("materials.json");
+                if (doc.is_object()) materials_ = std::move(doc);
+                else materialsError_ = "materials.json: / : expected an object of named styles";
+            } catch (const LoadError& e) {
+                materialsError_ = e.what();
+            }
+        }
+    }
+    auto it = materials_->find(name);
+    return it == materials_->end() ? nullptr : &*it;
+}
+
+} // namespace eng

@@ -1,0 +1,23 @@
+#include "Component.h"
+
+#include "Engine.h"
+#include "Registry.h"
+#include "SceneObject.h"
+
+namespace eng {
+
+const TypeInfo& Component::type() const {
+    static const TypeInfo unregistered;
+    return type_ ? *type_ : unregistered;
+}
+
+Engine& Component::engine() const { return owner_->scene()->engine(); }
+
+float Component::dt() const { return engine().clock.dt; }
+
+void Component::after(float seconds, std::function<void()> fn) {
+    Engine& e = engine();
+    e.routines.start(*this, e.clock.time + seconds, std::move(fn));
+}
+
+} // namespace eng

@@ -1,0 +1,108 @@
+#include "Engine.h"
+
+#include "AssetStore.h"
+#include "ads/AdService.h"
+#include "audio/Audio.h"
+#include "input/Input.h"
+#include "physics/Physics.h"
+#include "render/Renderer.h"
+#include "scene/SceneLoader.h"
+
+namespace eng {
+
+Engine::Engine()
+    : assets_(std::make_unique<AssetStore>(*this)), input_(std::make_unique<Input>(*this)),
+      physics_(std::make_unique<Physics>(*this)), audio_(std::make_unique<Audio>(*this)),
+      renderer_(std::make_unique<Renderer>(*this)) {
+    registerEngineComponents(registry);
+}
+
+Engine::~Engine() {
+    // Components reach the systems as they go, so the scene goes first.
+    scene_.reset();
+}
+
+void Engine::setAds(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
+
+const std::string& Engine::activeSceneName() const {
+    static const std::string none;
+    return scene_ ? scene_->name() : none;
+}
+
+bool Engine::isPlainSceneName(const std::string& name) {
+    if (name.empty() || name.size() > 64 || name == "." || name == "..") return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return name.find("..") == std::string::npos;
+}
+
+bool Engine::loadSceneNow(const std::string& name) {
+    if (!isPlainSceneName(name)) {
+        log.line("scene: refused to load \"" + name + "\": not a plain scene name");
+        return false;
+    }
+    std::unique_ptr<Scene> next;
+    try {
+        next = readSceneFile(*this, name);
+    } catch (const LoadError& e) {
+        log.line(std::string("scene: ") + e.what());
+        return false;
+    }
+    replaceScene(std::move(next));
+    return true;
+}
+
+void Engine::replaceScene(std::unique_ptr<Scene> next) {
+    routines.clear();
+    scene_.reset();
+    audio_->stopAll();
+    physics_->reset();
+    input_->resetForScene();
+    if (ads_) ads_->sceneChanged();
+    scene_ = std::move(next);
+    scene_->loadShown();
+}
+
+void Engine::loadScene(const std::string& name) { pendingLoad_ = name; }
+
+namespace {
+bool runnable(const Component* c) { return c->enabled && c->object().shownInScene(); }
+} // namespace
+
+void Engine::runFrame(float realSeconds) {
+    if (ads_) ads_->update(realSeconds);
+    const bool paused = ads_ && ads_->coversGame();
+    clock.advance(realSeconds, paused);
+    input_->process(); // step 1 (under a full-screen ad, the ad takes the pointer)
+    if (scene_ && !paused) {
+        physics_->step(clock.dt); // 2
+        std::vector<Component*> due;
+        for (Component* c : scene_->componentsInOrder())
+            if (!c->started_ && runnable(c)) due.push_back(c);
+        for (Component* c : due) // 3
+            if (!c->started_ && runnable(c)) {
+                c->started_ = true;
+                c->start();
+            }
+        const auto all = scene_->componentsInOrder();
+        for (Component* c : all) // 4
+            if (c->started_ && runnable(c)) c->update();
+        routines.runDue(clock.time); // 5
+        for (Component* c : all) // 6
+            if (c->started_ && runnable(c)) c->lateUpdate();
+        scene_->flushDestroys(); // 7
+    }
+    if (!pendingLoad_.empty()) {
+        const std::string name = std::move(pendingLoad_);
+        pendingLoad_.clear();
+        loadSceneNow(name);
+    }
+    renderer_->build(); // 8; the backend draws the list and mixes audio().takeStarts()
+}
+
+const DrawList& Engine::drawList() const { return renderer_->list(); }
+
+} // namespace eng

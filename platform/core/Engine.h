@@ -1,0 +1,89 @@
+#pragma once
+#include "Clock.h"
+#include "Log.h"
+#include "Prefs.h"
+#include "Random.h"
+#include "Registry.h"
+#include "Routines.h"
+#include "Scene.h"
+
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class AssetStore;
+class Input;
+class Physics;
+class Audio;
+class Renderer;
+class AdService;
+struct DrawList;
+
+struct ScreenInfo {
+    int width = 1280, height = 720; // window pixels
+    float density = 1;              // pixels per window point (high-density screens: 2)
+};
+
+// Owns the systems and the current scene, and runs one frame per call.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+
+    Log log;
+    Random random;
+    Prefs prefs{log};
+    Registry& registry = Registry::global();
+    Clock clock;
+    Routines routines;
+    ScreenInfo screen;
+
+    AssetStore& assets() { return *assets_; }
+    Input& input() { return *input_; }
+    Physics& physics() { return *physics_; }
+    Audio& audio() { return *audio_; }
+    Renderer& renderer() { return *renderer_; }
+    // The ad service in use; the built-in house-ad service unless another was set.
+    AdService* ads() { return ads_.get(); }
+    void setAds(std::unique_ptr<AdService> ads);
+
+    Scene* scene() { return scene_.get(); }
+    const std::string& activeSceneName() const;
+
+    // Loads at once (start-up, tests). Only plain scene names: a name with a path in it, or a bad or
+    // missing file, is refused with a log line, and the current scene keeps running.
+    bool loadSceneNow(const std::string& name);
+    // Loads at the end of this frame (what components call).
+    void loadScene(const std::string& name);
+    static bool isPlainSceneName(const std::string& name);
+
+    void quit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+    // One frame: input, physics, first-frame steps, per-frame steps, timed routines, late steps,
+    // destroys and a requested load, then the draw list and the sounds of the frame.
+    void runFrame(float realSeconds);
+    const DrawList& drawList() const;
+
+    // Scene faults (a missing object, an empty reference) are logged, never thrown.
+    void fault(const std::string& message) { log.line("scene: " + message); }
+
+private:
+    void replaceScene(std::unique_ptr<Scene> next);
+
+    std::unique_ptr<AssetStore> assets_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<AdService> ads_;
+    std::unique_ptr<Scene> scene_;
+    std::string pendingLoad_;
+    bool quit_ = false;
+};
+
+// Registers the engine's own component types (sprites, labels, colliders, clips, ...).
+void registerEngineComponents(Registry& registry);
+
+} // namespace eng

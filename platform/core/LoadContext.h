@@ -1,0 +1,58 @@
+#pragma once
+#include "ObjectRef.h"
+
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class Engine;
+class SceneObject;
+
+// A refused data file: the message names the file and the JSON path of the fault.
+struct LoadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What a field parser needs while a scene, template or clip file is read.
+class LoadContext {
+public:
+    LoadContext(Engine& engine, std::string file) : engine(engine), file(std::move(file)) {}
+    Engine& engine;
+    std::string file;
+
+    // JSON pointer of the value being read ("/objects/2/components/0/speed").
+    std::string where() const;
+    void push(const std::string& key) { path_.push_back(key); }
+    void push(std::size_t index) { path_.push_back(std::to_string(index)); }
+    void pop() { path_.pop_back(); }
+    [[noreturn]] void fail(const std::string& message) const;
+
+    // Object references are paths resolved once the whole tree is built.
+    void deferRef(ObjectRef* ref, std::string path) { refs_.push_back({ref, std::move(path), where()}); }
+    // Resolves the deferred paths below `base`: for a scene, from its root ("Canvas/Panel"); for a
+    // template, from the template's own root object, which is "." itself.
+    void resolveRefs(SceneObject& base, bool baseIsTemplateRoot);
+
+private:
+    struct Pending {
+        ObjectRef* ref;
+        std::string path;
+        std::string where;
+    };
+    std::vector<std::string> path_;
+    std::vector<Pending> refs_;
+};
+
+// RAII step into a JSON key or index.
+struct PathStep {
+    template <class K> PathStep(LoadContext& ctx, K key) : ctx(ctx) { ctx.push(key); }
+    ~PathStep() { ctx.pop(); }
+    LoadContext& ctx;
+};
+
+using RemapTable = std::unordered_map<const SceneObject*, SceneObject*>;
+
+} // namespace eng

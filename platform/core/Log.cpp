@@ -1,0 +1,30 @@
+#include "Log.h"
+
+namespace eng {
+
+Log::~Log() {
+    if (file_) std::fclose(file_);
+}
+
+void Log::openFile(const std::string& path) {
+    if (file_) std::fclose(file_);
+    file_ = std::fopen(path.c_str(), "w");
+    if (!file_) line("log: cannot write " + path);
+}
+
+void Log::line(const std::string& text) {
+    lines_.push_back(text);
+    if (echo_) std::fprintf(stderr, "%s\n", text.c_str());
+    if (file_) {
+        std::fprintf(file_, "%s\n", text.c_str());
+        std::fflush(file_);
+    }
+}
+
+bool Log::contains(const std::string& part) const {
+    for (const auto& l : lines_)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace eng

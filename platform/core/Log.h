@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// The diagnostic log: standard error, an optional file, and the lines kept for tests.
+class Log {
+public:
+    ~Log();
+    void openFile(const std::string& path);
+    void setEcho(bool toStderr) { echo_ = toStderr; }
+    void line(const std::string& text);
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool contains(const std::string& part) const;
+
+private:
+    std::FILE* file_ = nullptr;
+    bool echo_ = true;
+    std::vector<std::string> lines_;
+};
+
+} // namespace eng

@@ -1,0 +1,98 @@
+#include "Prefs.h"
+
+#include "Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+std::string Prefs::defaultPath() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    fs::path base;
+    if (xdg && *xdg) base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".config";
+    else base = ".";
+    return (base / "first-numbers" / "prefs.json").string();
+}
+
+void Prefs::open(const std::string& path) {
+    path_ = path;
+    values_.clear();
+    if (path.empty()) return;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::error_code ec;
+        if (fs::exists(path, ec)) log_.line("prefs: cannot read " + path + ", starting empty");
+        return; // a first run has no file: nothing to say
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        log_.line("prefs: " + path + " is not a preferences file, starting empty");
+        return;
+    }
+    for (const auto& [key, value] : doc.items()) {
+        if (value.is_string()) values_[key] = value.get<std::string>();
+        else if (value.is_number_integer()) values_[key] = value.get<long long>();
+        // other kinds are not ours: dropped
+    }
+}
+
+std::string Prefs::getString(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return fallback;
+}
+
+long long Prefs::getInt(const std::string& key, long long fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* i = std::get_if<long long>(&it->second)) return *i;
+    return fallback;
+}
+
+void Prefs::setString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    save();
+}
+
+void Prefs::setInt(const std::string& key, long long value) {
+    values_[key] = value;
+    save();
+}
+
+nlohmann::json Prefs::toJson() const {
+    auto doc = nlohmann::json::object();
+    for (const auto& [key, value] : values_) std::visit([&](const auto& v) { doc[key] = v; }, value);
+    return doc;
+}
+
+void Prefs::save() {
+    if (path_.empty()) return;
+    std::error_code ec;
+    const fs::path target(path_);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    const std::string tmp = path_ + ".tmp";
+    const std::string text = toJson().dump(2) + "\n";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = f && std::fflush(f) == 0 && ok;
+    ok = f && fsync(fileno(f)) == 0 && ok;
+    if (f) std::fclose(f);
+    if (ok && std::rename(tmp.c_str(), path_.c_str()) == 0) return;
+    std::remove(tmp.c_str());
+    log_.line("prefs: cannot write " + path_);
+}
+
+} // namespace eng

@@ -1,0 +1,102 @@
+#pragma once
+// One registration per component type serves scene loading, cloning, UI button bindings, animation
+// events and the state dump.
+#include "Component.h"
+#include "Fields.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace eng {
+
+struct FieldInfo {
+    std::string name;
+    std::string typeName;
+    std::function<void(Component&, const json&, LoadContext&)> load;
+    std::function<json(const Component&)> save;
+    std::function<void(Component& to, const Component& from)> copy;
+    std::function<void(Component&, const RemapTable&)> remap;
+};
+
+struct OpInfo {
+    std::string name;
+    bool takesInt = false;
+    std::function<void(Component&, int)> call;
+};
+
+struct TypeInfo {
+    std::string name;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<OpInfo> ops;
+    bool receivesUi = false; // takes UI clicks and drags (the event stops at its object)
+    const FieldInfo* field(const std::string& n) const;
+    const OpInfo* op(const std::string& n) const;
+};
+
+template <class T> class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    // The member's in-class initialiser is its only default; scene files hold what differs.
+    template <class M> TypeBuilder& field(const char* name, M T::*member) {
+        using Tr = FieldTraits<M>;
+        info_.fields.push_back(FieldInfo{
+            name, Tr::name,
+            [member](Component& c, const json& j, LoadContext& ctx) { Tr::load(j, static_cast<T&>(c).*member, ctx); },
+            [member](const Component& c) { return json(Tr::save(static_cast<const T&>(c).*member)); },
+            [member](Component& to, const Component& from) {
+                static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+            },
+            [member](Component& c, const RemapTable& table) { remapField(static_cast<T&>(c).*member, table); }});
+        return *this;
+    }
+    TypeBuilder& op(const char* name, void (T::*fn)()) {
+        info_.ops.push_back({name, false, [fn](Component& c, int) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+    TypeBuilder& op(const char* name, void (T::*fn)(int)) {
+        info_.ops.push_back({name, true, [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); }});
+        return *this;
+    }
+    TypeBuilder& receivesUi() {
+        info_.receivesUi = true;
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+class Registry {
+public:
+    // Types are described once per program; every engine shares the descriptions.
+    static Registry& global();
+    static const TypeInfo* typeOf(const Component& c);
+
+    // T provides `static void describe(TypeBuilder<T>&)`. Registering a name twice keeps the first.
+    template <class T> void add(const std::string& name) {
+        if (types_.count(name)) return;
+        auto info = std::make_unique<TypeInfo>();
+        info->name = name;
+        info->create = [] { return std::unique_ptr<Component>(new T()); };
+        TypeBuilder<T> builder(*info);
+        T::describe(builder);
+        byType_[std::type_index(typeid(T))] = info.get();
+        types_[name] = std::move(info);
+    }
+    const TypeInfo* find(const std::string& name) const;
+    // A fresh component of the type, its fields at their initial values; null for an unknown type.
+    std::unique_ptr<Component> create(const std::string& name) const;
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, std::unique_ptr<TypeInfo>> types_;
+    std::map<std::type_index, const TypeInfo*> byType_;
+};
+
+} // namespace eng

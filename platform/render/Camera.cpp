@@ -1,0 +1,55 @@
+#include "Camera.h"
+
+#include "core/Engine.h"
+
+namespace eng {
+
+Camera* mainCamera(Engine& engine) {
+    Scene* scene = engine.scene();
+    if (!scene) return nullptr;
+    Camera* found = nullptr;
+    scene->root().visit([&](SceneObject& o) {
+        if (found || !o.shownInScene()) return;
+        for (const auto& c : o.components())
+            if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->enabled && cam->main) {
+                found = cam;
+                return;
+            }
+    });
+    return found;
+}
+
+WorldView WorldView::of(Engine& engine) {
+    WorldView v;
+    const float W = float(engine.screen.width), H = float(engine.screen.height);
+    float aspect = 16.0f / 9.0f;
+    if (Camera* cam = mainCamera(engine)) {
+        aspect = cam->aspect > 0 ? cam->aspect : aspect;
+        v.center = cam->object().worldPosition().xy();
+        v.halfHeight = cam->halfHeight > 0 ? cam->halfHeight : 5;
+        v.background = cam->background;
+    }
+    // The largest box of the camera's aspect that fits, centred: bars fill the rest.
+    if (W / H > aspect) {
+        v.h = H;
+        v.w = H * aspect;
+    } else {
+        v.w = W;
+        v.h = W / aspect;
+    }
+    v.x = (W - v.w) / 2;
+    v.y = (H - v.h) / 2;
+    return v;
+}
+
+Vec2 WorldView::screenToWorld(Vec2 px) const {
+    const float k = pixelsPerUnit();
+    return {center.x + (px.x - (x + w / 2)) / k, center.y - (px.y - (y + h / 2)) / k};
+}
+
+Vec2 WorldView::worldToScreen(Vec2 world) const {
+    const float k = pixelsPerUnit();
+    return {x + w / 2 + (world.x - center.x) * k, y + h / 2 - (world.y - center.y) * k};
+}
+
+} // namespace eng

@@ -1,0 +1,43 @@
+#pragma once
+#include "core/Component.h"
+#include "core/Registry.h"
+
+namespace eng {
+
+class Engine;
+
+// The orthographic main camera. The world is shown at `aspect` inside the window, letter- or
+// pillar-boxed, so every player sees the same part of the world.
+class Camera : public Component {
+public:
+    float halfHeight = 5;          // view half-height, world units
+    float aspect = 16.0f / 9.0f;   // width / height of the world view
+    Color background{0.55f, 0.8f, 0.95f, 1};
+    bool main = true;
+
+    static void describe(TypeBuilder<Camera>& t) {
+        t.field("halfHeight", &Camera::halfHeight)
+            .field("aspect", &Camera::aspect)
+            .field("background", &Camera::background)
+            .field("main", &Camera::main);
+    }
+};
+
+// The world's viewport inside the window and the conversions through the main camera. With no camera
+// in the scene a default one (half-height 5 at the origin) is used.
+struct WorldView {
+    float x = 0, y = 0, w = 1280, h = 720; // viewport, window pixels
+    Vec2 center;                            // camera position, world
+    float halfHeight = 5;
+    Color background;
+
+    static WorldView of(Engine& engine);
+    Vec2 screenToWorld(Vec2 px) const;
+    Vec2 worldToScreen(Vec2 world) const;
+    float pixelsPerUnit() const { return h / (2 * halfHeight); }
+    bool contains(Vec2 px) const { return px.x >= x && px.x <= x + w && px.y >= y && px.y <= y + h; }
+};
+
+Camera* mainCamera(Engine& engine);
+
+} // namespace eng

@@ -1,0 +1,25 @@
+#pragma once
+#include "core/Component.h"
+#include "core/Registry.h"
+
+namespace eng {
+
+// The root of a screen-space UI tree. Its children are laid out in reference pixels, scaled to the
+// window: the scale blends the width and height ratios by `match` (0 width, 1 height), so buttons
+// anchored at corners stay at their corners on any window shape.
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1280, 720}; // reference pixels
+    float match = 0.5f;                  // 0..1
+    int sortingOrder = 0;                // canvases draw after the world, lowest first
+
+    static void describe(TypeBuilder<Canvas>& t) {
+        t.field("referenceResolution", &Canvas::referenceResolution)
+            .field("match", &Canvas::match)
+            .field("sortingOrder", &Canvas::sortingOrder);
+    }
+    // Window pixels per reference pixel for a window of w x h pixels.
+    float scaleFor(float w, float h) const;
+};
+
+} // namespace eng

@@ -1,0 +1,51 @@
+#include "Layout.h"
+
+#include "Canvas.h"
+#include "core/Engine.h"
+
+namespace eng {
+
+bool uiPlacement(Engine& engine, const SceneObject& obj, UiPlacement& out) {
+    if (!obj.isUi()) return false;
+    const SceneObject* root = &obj;
+    while (root->parent() && root->parent()->isUi()) root = root->parent();
+    Canvas* canvas = root->get<Canvas>();
+    if (!canvas) return false;
+    out.canvas = canvas;
+    out.scale = canvas->scaleFor(float(engine.screen.width), float(engine.screen.height));
+    out.canvasHeight = float(engine.screen.height);
+    return true;
+}
+
+Vec2 canvasToScreen(const UiPlacement& p, Vec2 c) { return {c.x * p.scale, p.canvasHeight - c.y * p.scale}; }
+
+Vec2 screenToCanvas(const UiPlacement& p, Vec2 px) {
+    return {px.x / p.scale, (p.canvasHeight - px.y) / p.scale};
+}
+
+bool uiQuad(Engine& engine, const SceneObject& obj, Quad& out) {
+    UiPlacement place;
+    if (!uiPlacement(engine, obj, place)) return false;
+    const Affine2 m = obj.worldMatrix();
+    const Vec2 size = obj.uiSize();
+    const Vec2 lo{-obj.rect->pivot.x * size.x, -obj.rect->pivot.y * size.y};
+    const Vec2 hi{lo.x + size.x, lo.y + size.y};
+    const Vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+    for (int i = 0; i < 4; ++i) out.p[i] = canvasToScreen(place, m.apply(corners[i]));
+    return true;
+}
+
+bool quadContains(const Quad& q, Vec2 px) {
+    // Inside when the point is on the same side of all four edges.
+    int pos = 0, neg = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = q.p[i], b = q.p[(i + 1) % 4];
+        const float cross = (b.x - a.x) * (px.y - a.y) - (b.y - a.y) * (px.x - a.x);
+        if (cross > 0) ++pos;
+        if (cross < 0) ++neg;
+    }
+    if (pos == 0 && neg == 0) return false; // a quad seen edge-on covers nothing
+    return pos == 0 || neg == 0;
+}
+
+} // namespace eng

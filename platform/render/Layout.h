@@ -1,0 +1,27 @@
+#pragma once
+#include "DrawList.h"
+
+namespace eng {
+
+class Engine;
+class SceneObject;
+class Canvas;
+
+// Screen placement of UI objects (objects with a rect under a Canvas root).
+struct UiPlacement {
+    Canvas* canvas = nullptr; // the canvas the object belongs to
+    float scale = 1;          // window pixels per reference pixel
+    float canvasHeight = 720; // window pixels
+};
+
+// The canvas an object's UI tree hangs from, or null for a world object.
+bool uiPlacement(Engine& engine, const SceneObject& obj, UiPlacement& out);
+// Canvas reference pixels (origin bottom left) to window pixels (origin top left), and back.
+Vec2 canvasToScreen(const UiPlacement& p, Vec2 c);
+Vec2 screenToCanvas(const UiPlacement& p, Vec2 px);
+// The object's rectangle in window pixels; false for objects that are not UI.
+bool uiQuad(Engine& engine, const SceneObject& obj, Quad& out);
+// Is the window pixel inside the quad (any convex quad, either winding)?
+bool quadContains(const Quad& q, Vec2 px);
+
+} // namespace eng
