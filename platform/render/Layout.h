@@ -21,6 +21,18 @@ Vec2 canvasToScreen(const UiPlacement& p, Vec2 c);
 Vec2 screenToCanvas(const UiPlacement& p, Vec2 px);
 // The object's rectangle in window pixels; false for objects that are not UI.
 bool uiQuad(Engine& engine, const SceneObject& obj, Quad& out);
+// Drawing order of an object among world objects: higher draws later, on top (its sprite's sorting
+// order; then nearer z; then later in tree order, which callers break ties with).
+struct DrawOrder {
+    int sortingOrder = 0;
+    float z = 0;
+    friend bool operator<(const DrawOrder& a, const DrawOrder& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.z > b.z;
+    }
+};
+DrawOrder drawOrderOf(const SceneObject& obj);
+// Does a UI object take pointer hits (a shown, enabled image or UI label that is a raycast target)?
+bool isUiHitTarget(const SceneObject& obj);
 // Is the window pixel inside the quad (any convex quad, either winding)?
 bool quadContains(const Quad& q, Vec2 px);
 

@@ -2,6 +2,7 @@
 #include "Renderer.h"
 #include "Camera.h"
 #include "Canvas.h"
+#include "Layout.h"
 #include "core/Engine.h"
 #include "core/EngineComponents.h"
 namespace eng {
@@ -10,6 +11,8 @@ void Renderer::build() {
     list_.height = engine_.screen.height;
     list_.clearItems();
 }
+DrawOrder drawOrderOf(const SceneObject& obj) { return {0, obj.worldPosition().z}; }
+bool isUiHitTarget(const SceneObject&) { return false; }
 void registerRenderComponents(Registry& r) {
     r.add<Camera>("Camera");
     r.add<Canvas>("Canvas");

@@ -1,0 +1,73 @@
+#pragma once
+#include "core/Component.h"
+#include "core/Registry.h"
+
+#include <string>
+
+namespace eng {
+
+// A 2D collider: taps reach the object through it, and the physics world collides with it. With no
+// Body on the object it is static and follows the object's transform.
+class Collider2D : public Component {
+public:
+    Vec2 offset;            // local units, from the object's origin
+    bool isTrigger = false; // reports overlaps without pushing
+    // Is the world point inside the collider as placed now (object's world matrix)?
+    virtual bool containsWorld(Vec2 world) const = 0;
+    ~Collider2D() override;
+
+protected:
+    template <class T> static void describeCommon(TypeBuilder<T>& t) {
+        t.field("offset", &T::offset).field("isTrigger", &T::isTrigger);
+    }
+};
+
+class BoxCollider : public Collider2D {
+public:
+    Vec2 size{1, 1}; // local units
+    static void describe(TypeBuilder<BoxCollider>& t) {
+        describeCommon(t);
+        t.field("size", &BoxCollider::size);
+    }
+    bool containsWorld(Vec2 world) const override;
+};
+
+class CircleCollider : public Collider2D {
+public:
+    float radius = 0.5f; // local units (scaled by the larger of the object's x and y scale)
+    static void describe(TypeBuilder<CircleCollider>& t) {
+        describeCommon(t);
+        t.field("radius", &CircleCollider::radius);
+    }
+    bool containsWorld(Vec2 world) const override;
+};
+
+// A rigid body: "dynamic" moves under gravity and contacts, "kinematic" moves by its velocity only,
+// "static" stays. Body and transform are kept in step every physics step.
+class Body : public Component {
+public:
+    std::string bodyType = "dynamic";
+    Vec2 velocity;           // world units per second
+    float angularVelocity = 0; // degrees per second
+    float gravityScale = 1;
+    bool fixedRotation = false;
+    float density = 1;       // kg per square world unit
+    float friction = 0.4f;   // 0..1
+    float bounciness = 0;    // 0..1
+
+    static void describe(TypeBuilder<Body>& t) {
+        t.field("bodyType", &Body::bodyType)
+            .field("velocity", &Body::velocity)
+            .field("angularVelocity", &Body::angularVelocity)
+            .field("gravityScale", &Body::gravityScale)
+            .field("fixedRotation", &Body::fixedRotation)
+            .field("density", &Body::density)
+            .field("friction", &Body::friction)
+            .field("bounciness", &Body::bounciness);
+    }
+    bool isKinematic() const { return bodyType == "kinematic"; }
+    void setKinematic(bool k) { bodyType = k ? "kinematic" : "dynamic"; }
+    ~Body() override;
+};
+
+} // namespace eng
