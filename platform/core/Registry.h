@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -43,7 +44,10 @@ public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     // The member's in-class initialiser is its only default; scene files hold what differs.
-    template <class M> TypeBuilder& field(const char* name, M T::*member) {
+    // A member of T or of one of its bases.
+    template <class M, class B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& field(const char* name, M B::*member) {
         using Tr = FieldTraits<M>;
         info_.fields.push_back(FieldInfo{
             name, Tr::name,
