@@ -79,6 +79,10 @@ static char *read_file(const char *path, size_t *size)
     fseek(f, 0, SEEK_END);
     long length = ftell(f);
     fseek(f, 0, SEEK_SET);
+    if (length < 0 || length > (64L << 20)) {
+        fclose(f);
+        return NULL;
+    }
     char *data = malloc((size_t)length + 1);
     if (data && fread(data, 1, (size_t)length, f) != (size_t)length) {
         free(data);
