@@ -54,6 +54,8 @@ public:
     // Loads at once (start-up, tests). Only plain scene names: a name with a path in it, or a bad or
     // missing file, is refused with a log line, and the current scene keeps running.
     bool loadSceneNow(const std::string& name);
+    // Installs a scene built in code (tests, tools), as a load would.
+    void setScene(std::unique_ptr<Scene> scene) { replaceScene(std::move(scene)); }
     // Loads at the end of this frame (what components call).
     void loadScene(const std::string& name);
     static bool isPlainSceneName(const std::string& name);

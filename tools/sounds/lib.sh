@@ -5,6 +5,8 @@ RATE=22050        # every clip ships at this rate
 SYNTH_RATE=88200  # effects are built at 4x, so waveform overtones do not
                   # fold back as audible aliases before the final resample
 SPEECH_LEVEL=-1   # dBFS peak of spoken clips
+SPEECH_SPEED=130  # words a minute: slow enough for small children
+SPEECH_PITCH=50   # espeak's middle pitch; clips that need more pass -p
 FX_LEVEL=-3       # dBFS peak of effects: headroom for the game's mixer
 QUALITY=6         # Vorbis quality; lower settings smear clicks audibly
 
@@ -68,7 +70,7 @@ speak() {
     shift
   done
   (($#)) && shift
-  espeak-ng -v "$voice" -s 130 "${options[@]}" -w "$work/speech.wav" "$text"
+  espeak-ng -v "$voice" -s "$SPEECH_SPEED" -p "$SPEECH_PITCH" "${options[@]}" -w "$work/speech.wav" "$text"
   encode "$work/speech.wav" "$dest" "$SPEECH_LEVEL" "$@" \
     silence 1 0.01 0.1% reverse silence 1 0.01 0.1% reverse
 }

@@ -24,7 +24,9 @@ make_numbers() {
 
 make_spoken_fx() {
   speak "$OUT/fx/bravo.ogg" "$TR_VOICE" "Bravo!" -p 70 -s 140
-  speak "$OUT/fx/cokakillisin.ogg" "$TR_VOICE" "Çok akıllısın!" -p 65
+  # "Çok akıllısın!": the -sın ending takes no stress, so akıllı keeps it on
+  # -lı; espeak would stress the ending
+  speak "$OUT/fx/cokakillisin.ogg" "$TR_VOICE" "[[tS'Ok ak@LL'@s@n]]!" -p 65
   # espeak lets "Oh!" only fall; the bend lifts its start into a surprised
   # rise and fall
   speak "$OUT/fx/exclamation.ogg" "$EN_VOICE" "Oh!" -p 70 -- gain -8 bend 0,+700,0.15
