@@ -33,6 +33,9 @@ struct DrawOrder {
 DrawOrder drawOrderOf(const SceneObject& obj);
 // Does a UI object take pointer hits (a shown, enabled image or UI label that is a raycast target)?
 bool isUiHitTarget(const SceneObject& obj);
+// The colour a clip's colour track drives: the object's sprite tint, label face or image colour.
+bool colorOf(const SceneObject& obj, Color& out);
+void setColorOf(SceneObject& obj, Color c);
 // Is the window pixel inside the quad (any convex quad, either winding)?
 bool quadContains(const Quad& q, Vec2 px);
 
