@@ -2,7 +2,7 @@
 # Synthesised effects. Each recipe builds its parts in $work with gen and
 # layer and ends in fx; volumes inside a recipe only balance its parts.
 
-fx() { finish "$1" "$OUT/fx/$1.ogg" "$FX_LEVEL" "${@:2}"; }
+fx() { finish "$1" "$OUT/fx/$1.ogg" "$FX_LEVEL"; }
 
 # secs MILLISECONDS: the time as sox wants it, e.g. 1050 -> 1.050
 secs() { printf '%d.%03d' $(($1 / 1000)) $(($1 % 1000)); }

@@ -32,10 +32,10 @@ gen() {
 
 # layer NAME PART@SECONDS...  -> $work/NAME.wav, parts mixed at their offsets
 layer() {
-  local name=$1 spec inputs=()
+  local name=$1 part inputs=()
   shift
-  for spec in "$@"; do
-    inputs+=("|sox -R $work/${spec%@*}.wav -p pad ${spec#*@}")
+  for part in "$@"; do
+    inputs+=("|sox -R $work/${part%@*}.wav -p pad ${part#*@}")
   done
   sx -m "${inputs[@]}" "$work/$name.wav"
 }
@@ -54,7 +54,7 @@ encode() {
   done
 }
 
-# finish NAME DEST LEVEL [EFFECTS...]  -> $work/NAME.wav encoded into DEST
+# finish NAME DEST LEVEL  -> $work/NAME.wav encoded into DEST
 finish() {
   encode "$work/$1.wav" "${@:2}"
 }
