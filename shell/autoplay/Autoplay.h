@@ -2,6 +2,7 @@
 // Autoplay: a level played as a child would, through real pointer input at window pixels, by a
 // player that reads only what is on the screen (shown objects, label texts).
 #include "core/Engine.h"
+#include "input/Input.h"
 
 #include <deque>
 #include <functional>
