@@ -1,6 +1,10 @@
 #include "Layout.h"
 
 #include "Canvas.h"
+#include "Image.h"
+#include "Label.h"
+#include "Line.h"
+#include "Sprite.h"
 #include "core/Engine.h"
 
 namespace eng {
@@ -33,6 +37,35 @@ bool uiQuad(Engine& engine, const SceneObject& obj, Quad& out) {
     const Vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
     for (int i = 0; i < 4; ++i) out.p[i] = canvasToScreen(place, m.apply(corners[i]));
     return true;
+}
+
+DrawOrder drawOrderOf(const SceneObject& obj) {
+    DrawOrder order{0, obj.worldPosition().z};
+    if (const auto* s = obj.get<Sprite>()) order.sortingOrder = s->sortingOrder;
+    else if (const auto* l = obj.get<Label>()) order.sortingOrder = l->sortingOrder;
+    else if (const auto* line = obj.get<Line>()) order.sortingOrder = line->sortingOrder;
+    return order;
+}
+
+bool isUiHitTarget(const SceneObject& obj) {
+    if (!obj.isUi() || !obj.shownInScene()) return false;
+    if (const auto* image = obj.get<Image>(); image && image->enabled && image->raycastTarget) return true;
+    const auto* label = obj.get<Label>();
+    return label && label->enabled && label->raycastTarget;
+}
+
+bool colorOf(const SceneObject& obj, Color& out) {
+    if (const auto* s = obj.get<Sprite>()) out = s->tint;
+    else if (const auto* i = obj.get<Image>()) out = i->color;
+    else if (const auto* l = obj.get<Label>()) out = l->color;
+    else return false;
+    return true;
+}
+
+void setColorOf(SceneObject& obj, Color c) {
+    if (auto* s = obj.get<Sprite>()) s->tint = c;
+    else if (auto* i = obj.get<Image>()) i->color = c;
+    else if (auto* l = obj.get<Label>()) l->color = c;
 }
 
 bool quadContains(const Quad& q, Vec2 px) {

@@ -11,10 +11,6 @@ void Renderer::build() {
     list_.height = engine_.screen.height;
     list_.clearItems();
 }
-DrawOrder drawOrderOf(const SceneObject& obj) { return {0, obj.worldPosition().z}; }
-bool isUiHitTarget(const SceneObject&) { return false; }
-bool colorOf(const SceneObject&, Color&) { return false; }
-void setColorOf(SceneObject&, Color) {}
 void registerRenderComponents(Registry& r) {
     r.add<Camera>("Camera");
     r.add<Canvas>("Canvas");
