@@ -30,7 +30,8 @@ void AutoplayContext::drag(Vec2 from, Vec2 to, int frames) {
 }
 
 void AutoplayContext::wait(int frames) {
-    for (int i = 0; i < frames; ++i) pending_.push_back({});
+    for (int i = 0; i < frames; ++i)
+        pending_.push_back({});
 }
 
 void AutoplayContext::feed() {
@@ -54,7 +55,8 @@ std::optional<Vec2> AutoplayContext::screenOf(const eng::SceneObject& obj) const
     eng::Quad q;
     if (eng::uiQuad(engine_, obj, q)) {
         const Vec2 c = (q.p[0] + q.p[2]) * 0.5f;
-        if (c.x < 0 || c.y < 0 || c.x > engine_.screen.width || c.y > engine_.screen.height) return std::nullopt;
+        if (c.x < 0 || c.y < 0 || c.x > engine_.screen.width || c.y > engine_.screen.height)
+            return std::nullopt;
         return c;
     }
     const eng::Vec3 w = obj.worldPosition();
@@ -73,11 +75,22 @@ std::map<std::string, AutoplayFactory>& players() {
 }
 } // namespace
 
-void registerAutoplay(const std::string& scene, AutoplayFactory factory) { players()[scene] = std::move(factory); }
+void registerAutoplay(const std::string& scene, AutoplayFactory factory) {
+    players()[scene] = std::move(factory);
+}
 
 std::unique_ptr<AutoplayPlayer> makeAutoplay(const std::string& scene, bool losing) {
     const auto it = players().find(scene);
     return it == players().end() ? nullptr : it->second(losing);
+}
+
+AutoplayPlayer::Status AutoplayDriver::beforeFrame() {
+    if (!ctx_.busy()) {
+        const auto status = player_->step(ctx_);
+        if (status != AutoplayPlayer::Status::Playing) return status;
+    }
+    ctx_.feed();
+    return AutoplayPlayer::Status::Playing;
 }
 
 AutoplayResult playHeadless(eng::Engine& engine, bool losing, long maxFrames) {
@@ -88,17 +101,14 @@ AutoplayResult playHeadless(eng::Engine& engine, bool losing, long maxFrames) {
         result.reason = "no autoplay player for scene \"" + scene + "\"";
         return result;
     }
-    AutoplayContext ctx(engine);
+    AutoplayDriver driver(engine, std::move(player));
     for (; result.frames < maxFrames; ++result.frames) {
-        if (!ctx.busy()) {
-            const auto status = player->step(ctx);
-            if (status != AutoplayPlayer::Status::Playing) {
-                result.status = status;
-                result.reason = player->failure;
-                return result;
-            }
+        const auto status = driver.beforeFrame();
+        if (status != AutoplayPlayer::Status::Playing) {
+            result.status = status;
+            result.reason = driver.failure();
+            return result;
         }
-        ctx.feed();
         engine.runFrame(1.0f / 60);
     }
     result.reason = "still playing after " + std::to_string(maxFrames) + " frames";

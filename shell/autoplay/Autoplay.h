@@ -13,7 +13,7 @@
 namespace fn {
 
 class AutoplayContext {
-public:
+  public:
     explicit AutoplayContext(eng::Engine& engine) : engine_(engine) {}
     eng::Engine& engine() { return engine_; }
 
@@ -36,7 +36,7 @@ public:
     // The app calls this once per frame before the frame runs: feeds this frame's pointer events.
     void feed();
 
-private:
+  private:
     eng::Engine& engine_;
     struct Step {
         std::optional<eng::PointerInput> event;
@@ -45,7 +45,7 @@ private:
 };
 
 class AutoplayPlayer {
-public:
+  public:
     virtual ~AutoplayPlayer() = default;
     enum class Status { Playing, Done, Failed };
     // Asked once per frame while no action is being played; queues actions on the context.
@@ -58,6 +58,20 @@ using AutoplayFactory = std::function<std::unique_ptr<AutoplayPlayer>(bool losin
 void registerAutoplay(const std::string& scene, AutoplayFactory factory);
 // Null when the scene has no player.
 std::unique_ptr<AutoplayPlayer> makeAutoplay(const std::string& scene, bool losing);
+
+// Drives a player: before each frame it lets the player look and act (when no action is being
+// played) and feeds the pointer events of the frame.
+class AutoplayDriver {
+  public:
+    AutoplayDriver(eng::Engine& engine, std::unique_ptr<AutoplayPlayer> player)
+        : ctx_(engine), player_(std::move(player)) {}
+    AutoplayPlayer::Status beforeFrame();
+    const std::string& failure() const { return player_->failure; }
+
+  private:
+    AutoplayContext ctx_;
+    std::unique_ptr<AutoplayPlayer> player_;
+};
 
 // Runs a loaded level headless with its player until the player is done or fails, or `maxFrames`
 // pass. `frames` tells how many frames ran.

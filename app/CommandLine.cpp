@@ -1,0 +1,148 @@
+#include "CommandLine.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+
+namespace fn {
+
+const char* usage() {
+    return "usage: first-numbers [--scene NAME] [--assets DIR] [--lang tr|en] [--seed N] [--prefs FILE]\n"
+           "                     [--window WxH] [--fullscreen] [--headless] [--frames N | --seconds S]\n"
+           "                     [--autoplay[=lose]] [--replay FILE] [--record FILE] [--screenshot "
+           "FILE.png]\n"
+           "                     [--dump FILE.json] [--log FILE] [--sound-log FILE] [--help]\n";
+}
+
+namespace {
+
+bool toLong(const std::string& s, long& out) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (errno || *end) return false;
+    out = v;
+    return true;
+}
+
+bool toDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (errno || *end) return false;
+    out = v;
+    return true;
+}
+
+bool toSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    long lw = 0, lh = 0;
+    if (x == std::string::npos || !toLong(s.substr(0, x), lw) || !toLong(s.substr(x + 1), lh)) return false;
+    if (lw < 64 || lh < 64 || lw > 16384 || lh > 16384) return false;
+    w = int(lw);
+    h = int(lh);
+    return true;
+}
+
+} // namespace
+
+ParseResult parseCommandLine(int argc, const char* const* argv) {
+    ParseResult r;
+    Options& o = r.options;
+    using Setter = std::function<std::string(const std::string&)>; // returns an error, or ""
+    auto text = [](std::string& field) {
+        return Setter([&field](const std::string& v) {
+            field = v;
+            return std::string();
+        });
+    };
+    const std::map<std::string, Setter> withValue = {
+        {"--scene",
+         [&](const std::string& v) {
+             o.scene = v;
+             o.sceneGiven = true;
+             return std::string();
+         }},
+        {"--assets", text(o.assets)},
+        {"--lang",
+         [&](const std::string& v) {
+             if (v != "tr" && v != "en") return std::string("--lang takes tr or en");
+             o.lang = v;
+             return std::string();
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             long n = 0;
+             if (!toLong(v, n) || n < 0) return std::string("--seed takes a whole number of 0 or more");
+             o.seed = std::uint64_t(n);
+             o.seedGiven = true;
+             return std::string();
+         }},
+        {"--prefs", text(o.prefs)},
+        {"--window",
+         [&](const std::string& v) {
+             if (!toSize(v, o.width, o.height)) return std::string("--window takes WxH, e.g. 1280x720");
+             o.windowGiven = true;
+             return std::string();
+         }},
+        {"--frames",
+         [&](const std::string& v) {
+             if (!toLong(v, o.frames) || o.frames < 1)
+                 return std::string("--frames takes a whole number above 0");
+             return std::string();
+         }},
+        {"--seconds",
+         [&](const std::string& v) {
+             if (!toDouble(v, o.seconds) || !(o.seconds > 0))
+                 return std::string("--seconds takes a number above 0");
+             return std::string();
+         }},
+        {"--replay", text(o.replay)},
+        {"--record", text(o.record)},
+        {"--screenshot", text(o.screenshot)},
+        {"--dump", text(o.dump)},
+        {"--log", text(o.log)},
+        {"--sound-log", text(o.soundLog)},
+    };
+    const std::map<std::string, bool*> flags = {{"--fullscreen", &o.fullscreen},
+                                                {"--headless", &o.headless},
+                                                {"--autoplay", &o.autoplay},
+                                                {"--help", &o.help}};
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--autoplay=lose" || arg == "--autoplay=win") {
+            o.autoplay = true;
+            o.autoplayLosing = arg == "--autoplay=lose";
+            continue;
+        }
+        if (auto f = flags.find(arg); f != flags.end()) {
+            *f->second = true;
+            continue;
+        }
+        auto s = withValue.find(arg);
+        if (s == withValue.end()) {
+            r.error = "unknown option " + arg;
+            return r;
+        }
+        if (i + 1 >= argc) {
+            r.error = arg + " needs a value";
+            return r;
+        }
+        if (std::string e = s->second(argv[++i]); !e.empty()) {
+            r.error = e;
+            return r;
+        }
+    }
+    if (o.frames && o.seconds)
+        r.error = "give --frames or --seconds, not both";
+    else if (!o.replay.empty() && !o.record.empty() && o.replay == o.record)
+        r.error = "--replay and --record name the same file";
+    return r;
+}
+
+} // namespace fn
