@@ -1,0 +1,103 @@
+#include "balonYonetici.h"
+
+#include "balonKodu.h"
+#include "sesTahtasi.h"
+
+#include "anim/StateMachine.h"
+#include "core/Engine.h"
+#include "render/Label.h"
+
+#include <algorithm>
+#include <string>
+
+namespace fn {
+
+void balonYonetici::start() {
+    for (auto& z : zaman_)
+        z = engine().random.range(0.0f, 2.0f);
+    if (balon.size() < kPoints || yer.size() < kPoints)
+        engine().fault(object().path() + ": balonYonetici needs 7 balloon templates and 7 spawn points");
+    numara_ = engine().scene()->find("numara");
+    if (!numara_) engine().fault("balonYonetici: no shown object \"numara\"");
+    num = 1;
+    announce();
+}
+
+// Speaks the target, shows it and plays the target label's attention animation.
+void balonYonetici::announce() {
+    eng::SceneObject* label = numara_.get();
+    if (label) {
+        if (auto* l = label->getInChildren<eng::Label>())
+            l->text = std::to_string(num);
+        else
+            engine().fault(label->path() + ": no text label for the target");
+    }
+    sesTahtasi(object()).call("playsayilar", num - 1);
+    if (label) {
+        if (auto* sm = label->get<eng::StateMachine>()) sm->setTrigger("basla");
+    }
+}
+
+void balonYonetici::update() {
+    const float dt = this->dt();
+    if (bittizaman_ > 0) {
+        bittizaman_ -= dt;
+        if (bittizaman_ <= 0) {
+            engine().clock.rate = 0;
+            sesTahtasi(object()).call("playalkis");
+            showPanel();
+        }
+    }
+    for (int i = 0; i < kPoints; ++i) {
+        zaman_[i] -= dt;
+        if (zaman_[i] >= 0) continue;
+        const int b = engine().random.range(0, kPoints - 1);
+        eng::SceneObject* templ = std::size_t(b) < balon.size() ? balon[b].get() : nullptr;
+        eng::SceneObject* point = std::size_t(i) < yer.size() ? yer[i].get() : nullptr;
+        if (templ && point) engine().scene()->clone(*templ, point)->setShown(true);
+        zaman_[i] = engine().random.range(0.7f, 4.0f);
+    }
+}
+
+void balonYonetici::yesilArttir() {
+    if (std::size_t(yesilNo_) < yesil.size() && yesil[yesilNo_]) yesil[yesilNo_]->setShown(true);
+    ++yesilNo_;
+    if (yesilNo_ == 10) {
+        numaraArttir();
+        yesilNo_ = 0;
+        for (auto& g : yesil)
+            if (g) g->setShown(false);
+    }
+}
+
+void balonYonetici::kirmiziArttir() {
+    if (std::size_t(kirmiziNo_) < kirmizi.size() && kirmizi[kirmiziNo_]) kirmizi[kirmiziNo_]->setShown(true);
+    ++kirmiziNo_;
+    sesTahtasi(object()).call("playWarning");
+    if (std::size_t(kirmiziNo_) >= kirmizi.size()) {
+        sesTahtasi(object()).call("playFail");
+        engine().clock.rate = 0;
+        showPanel();
+    }
+}
+
+void balonYonetici::numaraArttir() {
+    ++num;
+    if (num >= 11)
+        bittizaman_ = 2;
+    else
+        announce();
+    for (auto* b : engine().scene()->findAllWithTag("balon"))
+        if (auto* kod = b->get<balonKodu>()) kod->patlatzamaniBelirle();
+}
+
+void balonYonetici::showPanel() {
+    eng::SceneObject* canvas = engine().scene()->find("Canvas");
+    eng::SceneObject* panel = canvas ? canvas->child("Panel") : nullptr;
+    if (panel)
+        panel->setShown(true);
+    else
+        engine().fault("balonYonetici: no \"Canvas\" with a child \"Panel\"");
+}
+
+} // namespace fn

@@ -1,0 +1,17 @@
+#pragma once
+#include "autoplay/Autoplay.h"
+
+namespace fn {
+
+// Plays the numbered balls level as a child would: finds the ball that shows the next number and
+// taps it, from 1 to 12, then waits for the end panel.
+class BallsPlayer : public AutoplayPlayer {
+  public:
+    Status step(AutoplayContext& ctx) override;
+
+  private:
+    int next_ = 1;
+    int waited_ = 0; // frames since the tap on 12
+};
+
+} // namespace fn

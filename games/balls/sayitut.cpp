@@ -1,0 +1,60 @@
+#include "sayitut.h"
+
+#include "sesTahtasi.h"
+#include "topYonetici.h"
+
+#include "anim/Animation.h"
+#include "core/Engine.h"
+#include "render/Particles.h"
+
+#include <string>
+
+namespace fn {
+
+void sayitut::start() {
+    yonet_ = engine().scene()->find("parcalar");
+    if (!yonet_) engine().fault(object().path() + ": no shown object \"parcalar\"");
+}
+
+void sayitut::onPointerDown(const eng::PointerEvent&) {
+    topYonetici* manager = yonet_ ? yonet_->get<topYonetici>() : nullptr;
+    if (!manager) {
+        engine().fault(object().path() + ": sayitut has no manager");
+        return;
+    }
+    engine().log.line("basildi " + std::to_string(sayi) + "-" + std::to_string(manager->no));
+    auto* clips = object().get<eng::Animation>();
+    if (sayi != manager->no) {
+        if (!tamam_ && clips) clips->play("sagsol");
+        return;
+    }
+    if (tamam_) return;
+    if (clips) clips->play("numara3");
+    for (const auto& child : object().children())
+        if (auto* p = child->getInChildren<eng::Particles>()) {
+            p->play();
+            break;
+        }
+    tamam_ = true;
+    ++manager->no;
+    const sesTahtasi board(*yonet_.get());
+    board.call("playsayilar", sayi - 1);
+    board.call("playrisegec");
+    if (sayi == 12) panelgostergec();
+}
+
+void sayitut::panelgoster() { panelgostergec(); }
+
+void sayitut::panelgostergec() {
+    after(3, [this] {
+        eng::SceneObject* canvas = engine().scene()->find("Canvas");
+        eng::SceneObject* panel = canvas ? canvas->child("Panel") : nullptr;
+        if (panel)
+            panel->setShown(true);
+        else
+            engine().fault("sayitut: no \"Canvas\" with a child \"Panel\"");
+        if (yonet_) sesTahtasi(*yonet_.get()).call("playalkis");
+    });
+}
+
+} // namespace fn
