@@ -9,6 +9,7 @@
 namespace eng {
 
 using json = nlohmann::json;
+using ordered = nlohmann::ordered_json; // keeps keys in the documented order
 
 namespace {
 
@@ -25,7 +26,7 @@ const char* typeName(PointerType t) {
 }
 
 // Whole pixels stay integers; anything else keeps every bit, so a replay lands on the same point.
-json coordinate(float v) {
+ordered coordinate(float v) {
     if (std::isfinite(v) && v == std::round(v) && std::fabs(v) < 1e9f) return static_cast<long long>(v);
     return static_cast<double>(v);
 }
@@ -91,17 +92,20 @@ bool blank(const std::string& line) { return line.find_first_not_of(" \t\r") == 
 } // namespace
 
 std::string replayHeaderLine(const ReplayHeader& h) {
-    json j;
-    j["window"] = json::array({h.width, h.height});
+    ordered j;
+    j["window"] = ordered::array({h.width, h.height});
     j["scene"] = h.scene;
     j["seed"] = h.seed;
     return j.dump();
 }
 
 std::string replayEventLine(const ReplayEvent& e) {
-    // Keys in the documented order, which json's sorted objects would not keep.
-    return "{\"frame\":" + std::to_string(e.frame) + ",\"type\":\"" + typeName(e.input.type) +
-           "\",\"x\":" + coordinate(e.input.x).dump() + ",\"y\":" + coordinate(e.input.y).dump() + "}";
+    ordered j;
+    j["frame"] = e.frame;
+    j["type"] = typeName(e.input.type);
+    j["x"] = coordinate(e.input.x);
+    j["y"] = coordinate(e.input.y);
+    return j.dump();
 }
 
 bool readReplayFile(const std::string& path, ReplayHeader& header, std::vector<ReplayEvent>& events,

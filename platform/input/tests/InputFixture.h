@@ -53,12 +53,12 @@ class UiProbe : public Component {
 
 // 1280 x 720 window, default camera: 72 pixels per world unit, world (0, 0) at pixel (640, 360).
 // Canvases at scale 1: a UI object's position is its centre's offset from the window centre, y up.
-class InputScene : public ::testing::Test {
-  protected:
+class InputRig {
+  public:
     Engine engine;
     Heard heard;
 
-    InputScene() {
+    InputRig() {
         engine.log.setEcho(false);
         engine.registry.add<TapProbe>("TapProbe");
         engine.registry.add<UiProbe>("UiProbe");
@@ -118,5 +118,7 @@ class InputScene : public ::testing::Test {
         frame({up(x, y)});
     }
 };
+
+class InputScene : public ::testing::Test, public InputRig {};
 
 } // namespace eng::testing
