@@ -10,8 +10,8 @@ void Particles::play() {
     random_.reseed(engine().random.next());
     emit(burst);
     emitting_ = rate > 0;
-    emitLeft_ = duration > 0 ? duration : -1;
-    owed_ = 0;
+    emitTime_ = 0;
+    emitted_ = 0;
 }
 
 void Particles::stop() { emitting_ = false; }
@@ -42,16 +42,15 @@ void Particles::update() {
     }
     std::erase_if(live_, [](const Particle& p) { return p.age >= p.life; });
     if (!emitting_) return;
-    float span = step;
-    if (emitLeft_ >= 0) {
-        span = std::fmin(step, emitLeft_);
-        emitLeft_ -= step;
-        if (emitLeft_ <= 0) emitting_ = false;
+    emitTime_ += step;
+    if (duration > 0 && emitTime_ >= duration - 1e-6) {
+        emitTime_ = duration;
+        emitting_ = false;
     }
-    owed_ += rate * span;
-    const int due = int(owed_);
-    owed_ -= float(due);
-    emit(due);
+    // Counted from play, so frame lengths never add up to one particle more or less.
+    const int total = int(double(rate) * emitTime_ + 1e-6);
+    emit(total - emitted_);
+    emitted_ = total;
 }
 
 } // namespace eng

@@ -61,8 +61,8 @@ private:
     void emit(int count);
     std::vector<Particle> live_;
     bool emitting_ = false;
-    float emitLeft_ = 0;   // seconds of rate left; <0: until stop()
-    float owed_ = 0;       // fractional particles carried between frames
+    double emitTime_ = 0;  // seconds the rate has run since play()
+    int emitted_ = 0;      // particles the rate has made since play()
     Random random_;
 };
 
