@@ -1,4 +1,5 @@
 #include "RenderTest.h"
+#include "FixtureComponents.h"
 #include "ads/AdService.h"
 #include "render/Canvas.h"
 #include "render/Image.h"
@@ -338,6 +339,24 @@ TEST_F(RenderTest, AdsDrawOverEverything) {
     ASSERT_TRUE(std::holds_alternative<DrawFill>(items.back()));
     EXPECT_EQ(std::get<DrawFill>(items.back()).color, (Color{1, 0, 1, 1}));
     EXPECT_TRUE(std::holds_alternative<DrawImage>(items[items.size() - 2]));
+}
+
+TEST_F(RenderTest, FixtureSceneFileDrawsItsWorldAndItsCanvas) {
+    fixtures::registerFixtureComponents(engine.registry);
+    engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/tests/fixtures");
+    ASSERT_TRUE(engine.loadSceneNow("contract"));
+    frames();
+    const auto texts = drawn<DrawText>();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "0"); // the ball's count, over the ball
+    EXPECT_EQ(texts[1].text, "Contract");
+    expectAt(texts[1].anchor, {640, 10 + 45}); // centred in its rectangle under the top edge
+    EXPECT_EQ(drawn<DrawLine>().size(), 1u);
+    const auto images = drawn<DrawImage>();
+    const DrawImage& corner = images.back();
+    EXPECT_EQ(corner.texture, "sprites/circle.svg");
+    expectAt(corner.quad.p[0], {20, 700});
+    EXPECT_GE(images.size(), 4u + 20); // ground, ball, button, corner and the sparkles' burst
 }
 
 } // namespace rendertest
