@@ -234,6 +234,27 @@ TEST_F(RenderTest, CornerImagesStayInTheirCornersOnAnyWindowShape) {
     EXPECT_NEAR(img.pixelHeight, 60, 0.01f);
 }
 
+TEST_F(RenderTest, PlainObjectsInsideAUiTreeDrawWithTheirCanvasInReferencePixels) {
+    auto& canvas = add("Canvas", nullptr, false);
+    put<Canvas>(canvas);
+    auto& button = add("button", &canvas, false);
+    button.rect = std::make_unique<RectLayout>(RectLayout{{1, 1}, {1, 1}, {1, 1}, {200, 100}});
+    auto& effect = add("effect", &button, false); // no rect: the button's own frame, pivot at its top right
+    effect.transform.position = {-100, -50, 0};
+    auto& s = put<Sprite>(effect);
+    s.sprite.path = "sprites/square.svg";
+    s.size = {40, 40};
+    s.sortingOrder = -100; // sorting is for the world; inside a canvas, tree order rules
+    put<Sprite>(add("world", nullptr, false)).sprite.path = "sprites/square.svg";
+    window(2560, 720);
+    frames();
+    const auto images = drawn<DrawImage>();
+    ASSERT_EQ(images.size(), 2u);
+    const float k = std::sqrt(2.0f);
+    expectAt((images[1].quad.p[0] + images[1].quad.p[2]) * 0.5f, {2560 - 100 * k, 50 * k});
+    EXPECT_NEAR(images[1].pixelHeight, 40 * k, 0.01f);
+}
+
 TEST_F(RenderTest, LabelSizeAnchorAndMaterial) {
     assets.write("fonts/round.ttf", "font bytes");
     assets.write("materials.json", R"({"gold": {"font": "fonts/round.ttf", "color": "#ffcc00",
