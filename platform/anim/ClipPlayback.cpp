@@ -149,12 +149,14 @@ bool ClipPlayback::fire(Component& owner, const Clip& clip, float from, float to
             if (const OpInfo* op = c->type().op(e.op)) targets.emplace_back(c.get(), op);
         if (targets.empty()) faultOnce(owner, clip, "no component has the operation \"" + e.op + "\"");
         // Every component that has the operation hears the event, even if an earlier one stopped
-        // or replaced the clip; only then does the step end.
+        // or replaced the clip; only then does the step end. An event that hides the object ends
+        // it too, as a hidden object plays nothing.
+        const bool shown = owner.object().shownInScene();
         for (const auto& [component, op] : targets) {
             op->call(*component, e.arg);
             if (step.ownerGone()) return false;
         }
-        if (step.interrupted()) return false;
+        if (step.interrupted() || (shown && !owner.object().shownInScene())) return false;
     }
     return true;
 }
