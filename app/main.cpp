@@ -1,5 +1,6 @@
 // first-numbers: the command line, the backend, and the frame loop.
 #include "CommandLine.h"
+#include "FixtureComponents.h"
 #include "audio/Audio.h"
 #include "autoplay/Autoplay.h"
 #include "backend/headless/HeadlessBackend.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
 
     eng::Engine engine;
     fn::registerGame(engine.registry);
+    fixtures::registerFixtureComponents(engine.registry);
     if (!o.log.empty()) engine.log.openFile(o.log);
     engine.prefs.open(o.prefs.empty() ? eng::Prefs::defaultPath() : o.prefs);
     if (!o.lang.empty()) engine.prefs.setString("dil", o.lang);
