@@ -1,18 +1,15 @@
 #pragma once
 // A small engine with a scene built in code and its own asset folder, for the clip tests.
+#include "EngineTestKit.h"
 #include "anim/Animation.h"
 #include "core/AssetStore.h"
 #include "core/Engine.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace eng::animtest {
 
@@ -53,23 +50,14 @@ class AnimTest : public ::testing::Test {
     static constexpr float frameTime = 1.0f / 16; // exact in binary, so key times land on frames
 
     AnimTest() {
-        root_ = std::filesystem::temp_directory_path() /
-                ("fn-anim-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(root_);
         engine.log.setEcho(false);
-        engine.assets().setRoot(root_.string());
+        engine.assets().setRoot(dir_.path().string());
         engine.registry.add<Probe>("AnimTestProbe");
         engine.registry.add<Echo>("AnimTestEcho");
         engine.setScene(std::make_unique<Scene>(engine, "test"));
     }
-    ~AnimTest() override { std::filesystem::remove_all(root_); }
 
-    void write(const std::string& rel, const std::string& text) {
-        const auto path = root_ / rel;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
+    void write(const std::string& rel, const std::string& text) { dir_.write(rel, text); }
     ClipRef clip(const std::string& name) {
         LoadContext ctx(engine, "test");
         return ClipRef{name, engine.assets().clip(name, ctx)};
@@ -115,7 +103,7 @@ class AnimTest : public ::testing::Test {
     Engine engine;
 
   private:
-    std::filesystem::path root_;
+    testkit::TempDir dir_; // the asset folder
 };
 
 } // namespace eng::animtest
