@@ -28,7 +28,7 @@ void Animation::start() {
     if (playAutomatically) playDefault();
 }
 
-void Animation::update() {
+void Animation::lateUpdate() {
     if (playAutomatically && !autoSeen_) playDefault();
     autoSeen_ = playAutomatically;
     playback_.advance(*this, dt());

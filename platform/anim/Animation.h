@@ -10,7 +10,8 @@ namespace eng {
 
 // A clip player: named clips, a default clip, automatic playing on start. One clip plays at a time;
 // a non-looping clip that reaches its end keeps its last pose and stops playing. A disabled player
-// stands still.
+// stands still. Clips advance in the late step, after the frame's per-frame steps and timed
+// routines, so a clip played from either starts in that same frame whatever the component order.
 class Animation : public Component {
   public:
     std::vector<ClipRef> clips;
@@ -25,7 +26,7 @@ class Animation : public Component {
             .op("stop", &Animation::stop);
     }
     void start() override;
-    void update() override;
+    void lateUpdate() override;
 
     // Plays from the start, or from the position set for that clip while it was not playing.
     // False (and a log line) for a clip it does not hold.

@@ -15,7 +15,8 @@ namespace eng {
 // Keys are in time order (equal times make a jump) and interpolate linearly ("shown" steps). Events
 // call the named operation on every component of the playing object that has it ("arg" goes to an
 // operation that takes an integer). "name" defaults to the last part of the file name, "length" to
-// the time of the last key or event, "loop" to false; "comment" keys are allowed anywhere.
+// the time of the last key or event, "loop" to false; "comment" keys are allowed anywhere. A clip
+// that hides its own object stops there, as hidden objects play nothing.
 struct Clip {
     enum class Property { Position, Rotation, Scale, Color, Shown };
     struct Key {

@@ -119,7 +119,7 @@ void StateMachine::enter(const std::string& name) {
     playback_.play(s->clip);
 }
 
-void StateMachine::update() {
+void StateMachine::lateUpdate() {
     if (const AnimTransition* t = due()) {
         if (!t->trigger.empty()) triggers_[t->trigger] = false;
         enter(t->to);

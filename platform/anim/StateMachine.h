@@ -38,10 +38,10 @@ template <> struct FieldTraits<AnimTransition> {
     static json save(const AnimTransition& t);
 };
 
-// Bool and trigger parameters select clips. Each step takes the first transition that applies (a
-// trigger stays set until a transition takes it; a bool transition applies only outside its target
-// state), enters that state with its clip from the start, then plays on; when a non-looping clip
-// ends, the state's `next` follows.
+// Bool and trigger parameters select clips. Each late step (as with Animation) takes the first transition
+// that applies (a trigger stays set until a transition takes it; a bool transition applies only outside its
+// target state), enters that state with its clip from the start, then plays on; when a non-looping clip ends,
+// the state's `next` follows.
 class StateMachine : public Component {
   public:
     std::vector<AnimState> states;
@@ -54,7 +54,7 @@ class StateMachine : public Component {
             .field("initial", &StateMachine::initial);
     }
     void start() override;
-    void update() override;
+    void lateUpdate() override;
 
     void setTrigger(const std::string& name);
     void resetTrigger(const std::string& name);

@@ -180,6 +180,25 @@ TEST_F(AnimTest, DefaultClipAutomaticPlayAndEnabledFlag) {
     EXPECT_TRUE(first.isPlaying("a")); // no default named: the first clip
 }
 
+TEST_F(AnimTest, AClipPlayedInAPerFrameStepStartsInThatFrame) {
+    struct Starter : Component {
+        Animation* anim = nullptr;
+        void update() override {
+            if (anim) anim->play("once");
+            anim = nullptr;
+        }
+    };
+    write("clips/once.json", R"({"length": 1, "events": [{"time": 0, "op": "mark"}]})");
+    auto& o = object("o");
+    auto& a = animation(o, {"once"}, false);
+    probe(o, "p");
+    frames(1);
+    add<Starter>(o).anim = &a; // after the player in component order
+    frames(1);
+    EXPECT_THAT(events(), ElementsAre("ev p 0 @2"));
+    EXPECT_FLOAT_EQ(a.time(), frameTime);
+}
+
 TEST_F(AnimTest, ClipsInFoldersAnswerToTheirOwnName) {
     write("clips/cards/numara3.json", R"({"length": 1})");
     write("clips/balls/numara3.json", R"({"name": "topZipla", "length": 1})");
@@ -241,7 +260,7 @@ TEST_F(AnimTest, AnEventThatFreesThePlayerEndsTheStep) {
     auto& a = animation(o, {"main"}, false);
     a.play("main");
     engine.clock.dt = frameTime;
-    a.update(); // outside the frame loop, whose own lists would not survive the swap
+    a.lateUpdate(); // outside the frame loop, whose own lists would not survive the swap
     EXPECT_EQ(engine.scene()->name(), "next");
     EXPECT_EQ(events().size(), 1u);
 }
