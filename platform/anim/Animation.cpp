@@ -7,14 +7,14 @@ namespace eng {
 
 namespace {
 // A clip answers to its own name, and to the reference the scene gave ("cards/open").
-bool names(const ClipRef& ref, const std::string& name) {
+bool answersTo(const ClipRef& ref, const std::string& name) {
     return ref.clip && (ref.clip->name == name || ref.name == name);
 }
 } // namespace
 
 const ClipRef* Animation::find(const std::string& clipName) const {
     for (const auto& c : clips)
-        if (names(c, clipName)) return &c;
+        if (answersTo(c, clipName)) return &c;
     return nullptr;
 }
 
@@ -46,7 +46,7 @@ bool Animation::play(const std::string& clipName) {
 
 void Animation::playRef(const ClipRef& ref) {
     float from = 0;
-    if (!startName_.empty() && names(ref, startName_)) from = startAt_;
+    if (!startName_.empty() && answersTo(ref, startName_)) from = startAt_;
     startName_.clear();
     playback_.play(ref, from);
 }
@@ -66,7 +66,7 @@ void Animation::stop() { playback_.stop(); }
 bool Animation::isPlaying() const { return playback_.playing(); }
 
 bool Animation::isPlaying(const std::string& clipName) const {
-    return playback_.playing() && names(playback_.clip(), clipName);
+    return playback_.playing() && answersTo(playback_.clip(), clipName);
 }
 
 std::string Animation::currentClip() const {
@@ -82,7 +82,7 @@ void Animation::setTime(const std::string& clipName, float seconds) {
         engine().fault("Animation on " + object().path() + " has no clip \"" + clipName + "\"");
         return;
     }
-    if (names(playback_.clip(), clipName)) playback_.setTime(seconds);
+    if (answersTo(playback_.clip(), clipName)) playback_.setTime(seconds);
     startName_ = clipName;
     startAt_ = seconds;
 }
