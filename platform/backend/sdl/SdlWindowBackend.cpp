@@ -15,10 +15,18 @@ namespace {
 // Close enough to the start of the process to time the first frame from.
 const auto processStart = std::chrono::steady_clock::now();
 
-std::unique_ptr<SdlWindowBackend> refuse(Engine& engine, const std::string& what) {
-    engine.log.line("window: " + what + " (" + SDL_GetError() +
-                    "); run with --headless to play without a window");
+std::unique_ptr<SdlWindowBackend> refuse(Engine& engine, const std::string& what, const std::string& why) {
+    engine.log.line("window: " + what + " (" + why + "); run with --headless to play without a window");
     return nullptr;
+}
+
+// With no display SDL falls back on a driver that shows nothing; only a run that names it wants it.
+bool isInvisibleUnasked(const char* driver) {
+    if (!driver) return true;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool invisible =
+        !SDL_strcmp(driver, "offscreen") || !SDL_strcmp(driver, "dummy") || !SDL_strcmp(driver, "evdev");
+    return invisible && !(asked && !SDL_strcasecmp(asked, driver));
 }
 
 } // namespace
@@ -29,20 +37,24 @@ std::unique_ptr<Backend> openWindow(Engine& engine, const WindowOptions& options
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the first tap into the window counts
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return refuse(engine, "no display");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return refuse(engine, "no display", SDL_GetError());
+    if (isInvisibleUnasked(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return refuse(engine, "no display", "none of SDL's video drivers found one");
+    }
     if (TTF_Init() != 0) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return refuse(engine, "no text renderer");
+        return refuse(engine, "no text renderer", TTF_GetError());
     }
     std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend(engine));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     b->window_ = SDL_CreateWindow("First Numbers", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
-    if (!b->window_) return refuse(engine, "cannot open a window");
+    if (!b->window_) return refuse(engine, "cannot open a window", SDL_GetError());
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
-    if (!b->renderer_) return refuse(engine, "cannot draw in the window");
+    if (!b->renderer_) return refuse(engine, "cannot draw in the window", SDL_GetError());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     b->vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
