@@ -1,0 +1,106 @@
+// Lifecycle hooks, frame order, timed routines and the game clock.
+#include "EngineTestKit.h"
+
+using namespace testkit;
+
+namespace {
+
+class LifecycleTest : public EngineTest {};
+
+using Events = std::vector<std::string>;
+
+TEST_F(LifecycleTest, OneFrameRunsStartUpdateRoutinesThenLate) {
+    auto& a = add("a");
+    a.get<Probe>()->after(0, [&] { a.get<Probe>()->log("routine"); });
+    frames();
+    EXPECT_EQ(eventsOf("a"), (Events{"load", "start", "update", "routine", "late"}));
+    frames();
+    EXPECT_EQ(eventsOf("a"), (Events{"load", "start", "update", "routine", "late", "update", "late"}));
+}
+
+TEST_F(LifecycleTest, OnLoadWaitsUntilTheObjectIsFirstShownAndRunsOnce) {
+    auto& parent = add("parent");
+    parent.setShown(false);
+    add("kid", &parent);
+    frames();
+    EXPECT_TRUE(eventsOf("kid").empty());
+    parent.setShown(true);
+    EXPECT_EQ(eventsOf("kid"), (Events{"load"}));
+    parent.setShown(false);
+    parent.setShown(true);
+    frames();
+    EXPECT_EQ(eventsOf("kid"), (Events{"load", "start", "update", "late"}));
+}
+
+TEST_F(LifecycleTest, AComponentCreatedDuringAFrameStartsInTheNextFrame) {
+    auto& maker = add("maker");
+    maker.get<Probe>()->after(0, [&] { add("late-comer"); });
+    frames();
+    EXPECT_EQ(eventsOf("late-comer"), (Events{"load"}));
+    frames();
+    EXPECT_EQ(eventsOf("late-comer"), (Events{"load", "start", "update", "late"}));
+}
+
+TEST_F(LifecycleTest, ADisabledComponentWaitsForItsFirstFrameUntilEnabled) {
+    auto& a = add("a");
+    a.get<Probe>()->enabled = false;
+    frames(2);
+    EXPECT_EQ(eventsOf("a"), (Events{"load"}));
+    a.get<Probe>()->enabled = true;
+    frames();
+    EXPECT_EQ(eventsOf("a"), (Events{"load", "start", "update", "late"}));
+}
+
+TEST_F(LifecycleTest, TimedRoutinesWaitOnTheGameClock) {
+    auto& a = add("a");
+    int ran = 0;
+    a.get<Probe>()->after(0.5f, [&] { ++ran; });
+    engine.clock.rate = 0;
+    frames(120);
+    EXPECT_EQ(ran, 0); // the clock stands still
+    engine.clock.rate = 1;
+    frames(29);
+    EXPECT_EQ(ran, 0);
+    frames(2);
+    EXPECT_EQ(ran, 1);
+}
+
+// Hiding or destroying drops the routines of the object's components (and of those below it);
+// disabling does not.
+TEST_F(LifecycleTest, RoutinesAreDroppedByHidingAndDestroyingButNotByDisabling) {
+    struct Case {
+        const char* what;
+        std::function<void(eng::Scene&, eng::SceneObject& parent, eng::SceneObject& kid)> act;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"hide the object", [](eng::Scene&, eng::SceneObject&, eng::SceneObject& k) { k.setShown(false); }, false},
+        {"hide a parent", [](eng::Scene&, eng::SceneObject& p, eng::SceneObject&) { p.setShown(false); }, false},
+        {"hide and show again", [](eng::Scene&, eng::SceneObject&, eng::SceneObject& k) { k.setShown(false); k.setShown(true); }, false},
+        {"destroy the object", [](eng::Scene& s, eng::SceneObject&, eng::SceneObject& k) { s.destroy(&k); }, false},
+        {"destroy a parent", [](eng::Scene& s, eng::SceneObject& p, eng::SceneObject&) { s.destroy(&p); }, false},
+        {"disable the component", [](eng::Scene&, eng::SceneObject&, eng::SceneObject& k) { k.get<Probe>()->enabled = false; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& parent = add(std::string("p-") + c.what);
+        auto& kid = add(std::string("k-") + c.what, &parent);
+        bool ran = false;
+        kid.get<Probe>()->after(0.1f, [&] { ran = true; });
+        frames();
+        c.act(*scene, parent, kid);
+        frames(12);
+        EXPECT_EQ(ran, c.runs);
+    }
+}
+
+TEST_F(LifecycleTest, FrameTimeIsCappedRealTimeTimesTheRate) {
+    engine.clock.rate = 2;
+    engine.runFrame(0.5f);
+    EXPECT_FLOAT_EQ(engine.clock.dt, 0.2f);
+    engine.clock.rate = 0.5f;
+    engine.runFrame(1.0f / 60);
+    EXPECT_FLOAT_EQ(engine.clock.dt, 0.5f / 60);
+}
+
+} // namespace

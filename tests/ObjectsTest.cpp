@@ -1,0 +1,121 @@
+// Objects and components: finding, handles, detaching and cloning.
+#include "EngineTestKit.h"
+
+using namespace testkit;
+
+namespace {
+
+class ObjectsTest : public EngineTest {};
+
+TEST_F(ObjectsTest, FindByNameAndTagSeesOnlyObjectsShownInTheScene) {
+    auto& parent = add("parent");
+    auto& child = add("child", &parent);
+    child.tag = "mark";
+    EXPECT_EQ(scene->find("child"), &child);
+    EXPECT_EQ(scene->findWithTag("mark"), &child);
+    parent.setShown(false); // the child's own flag is still on
+    EXPECT_EQ(scene->find("child"), nullptr);
+    EXPECT_EQ(scene->findWithTag("mark"), nullptr);
+    EXPECT_TRUE(scene->findAllWithTag("mark").empty());
+    // Finding a child by name or path sees hidden ones.
+    EXPECT_EQ(parent.child("child"), &child);
+    auto& grandchild = add("leaf", &child);
+    EXPECT_EQ(parent.child("child/leaf"), &grandchild);
+    EXPECT_EQ(scene->byPath("parent/child/leaf"), &grandchild);
+    EXPECT_EQ(parent.child("child/none"), nullptr);
+}
+
+TEST_F(ObjectsTest, ComponentsAreFoundOnSelfFirstThenDepthFirst) {
+    auto& top = add("top", nullptr, false);
+    auto& a = add("a", &top);
+    add("a1", &a);
+    auto& b = add("b", &top);
+    EXPECT_EQ(&top.getInChildren<Probe>()->object(), &a);
+    EXPECT_EQ(top.getAllInChildren<Probe>().size(), 3u);
+    EXPECT_EQ(top.getAllInChildren<Probe>()[1]->object().name, "a1"); // a's subtree before b
+    EXPECT_EQ(&b.getInParents<Probe>()->object(), &b);
+    EXPECT_EQ(top.getInParents<Probe>(), nullptr);
+    EXPECT_EQ(top.getInChildren<Probe>(), a.get<Probe>());
+}
+
+TEST_F(ObjectsTest, HandlesTurnEmptyWhenTheObjectIsDestroyedAtTheEndOfTheFrame) {
+    auto& holder = add("holder");
+    auto& victim = add("victim");
+    holder.get<Probe>()->target = eng::ObjectRef(&victim);
+    scene->destroy(&victim);
+    EXPECT_TRUE(holder.get<Probe>()->target); // still there until the frame ends
+    frames();
+    EXPECT_FALSE(holder.get<Probe>()->target);
+    EXPECT_EQ(scene->find("victim"), nullptr);
+}
+
+TEST_F(ObjectsTest, DestroyAfterADelayCountsOnTheGameClock) {
+    auto& victim = add("victim");
+    eng::ObjectRef ref(&victim);
+    engine.clock.rate = 0.5f;
+    scene->destroy(&victim, 1.0f); // one game second: two real seconds at half speed
+    frames(110);
+    EXPECT_TRUE(ref);
+    frames(12);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(ObjectsTest, DetachTakesEffectAtOnceAndKeepsTheWorldPlace) {
+    auto& parent = add("parent");
+    parent.transform.position = {2, 3, 0};
+    auto& child = add("child", &parent);
+    child.transform.position = {1, 0, 0};
+    child.detach();
+    EXPECT_EQ(child.parent(), nullptr);
+    EXPECT_FLOAT_EQ(child.worldPosition().x, 3);
+    EXPECT_FLOAT_EQ(child.worldPosition().y, 3);
+    EXPECT_EQ(parent.child("child"), nullptr);
+}
+
+TEST_F(ObjectsTest, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
+    auto& outside = add("outside");
+    auto& original = add("original");
+    auto& inner = add("inner", &original);
+    original.get<Probe>()->target = eng::ObjectRef(&inner);
+    original.get<Probe>()->value = 7;
+    inner.get<Probe>()->target = eng::ObjectRef(&outside);
+    original.transform.position = {1, 2, 0};
+
+    eng::SceneObject* copy = scene->cloneAt(original, {5, 6, 0}, 30);
+    ASSERT_NE(copy, nullptr);
+    eng::SceneObject* copyInner = copy->child("inner");
+    ASSERT_NE(copyInner, nullptr);
+    EXPECT_EQ(copy->get<Probe>()->target.get(), copyInner);
+    EXPECT_EQ(copy->get<Probe>()->value, 7);
+    EXPECT_EQ(copyInner->get<Probe>()->target.get(), &outside);
+    EXPECT_FLOAT_EQ(copy->worldPosition().x, 5);
+    EXPECT_FLOAT_EQ(copy->worldRotation(), 30);
+    EXPECT_FLOAT_EQ(original.worldPosition().x, 1);
+}
+
+TEST_F(ObjectsTest, CloneGetsOnLoadAtOnceAndStartsInTheNextFrame) {
+    auto& original = add("original");
+    frames();
+    events().clear();
+    eng::SceneObject* copy = scene->clone(original);
+    EXPECT_EQ(eventsOf("original"), (std::vector<std::string>{"load"})); // the clone's, under its copied name
+    copy->name = "copy";
+    frames();
+    const auto seen = eventsOf("copy");
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0], "start");
+    EXPECT_EQ(seen[1], "update");
+}
+
+TEST_F(ObjectsTest, CloneOfAHiddenObjectLoadsWhenShown) {
+    auto& original = add("original");
+    original.setShown(false);
+    eng::SceneObject* copy = scene->clone(original);
+    copy->name = "copy";
+    frames();
+    EXPECT_TRUE(eventsOf("copy").empty());
+    copy->setShown(true);
+    EXPECT_EQ(eventsOf("copy"), (std::vector<std::string>{"load"}));
+}
+
+} // namespace

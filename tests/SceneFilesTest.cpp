@@ -1,0 +1,107 @@
+// Scene and template files: loading by plain name only, and bad files refused with a message that
+// names the file and the place in it, while the current scene keeps running.
+#include "EngineTestKit.h"
+
+using namespace testkit;
+
+namespace {
+
+class SceneFilesTest : public EngineTest {
+protected:
+    SceneFilesTest() {
+        engine.assets().setRoot(dir.path().string());
+        dir.write("sounds/ok.wav", "");
+        dir.write("templates/loop.json", R"({"object": {"name": "l", "children": [{"name": "again", "template": "loop"}]}})");
+        dir.write("templates/thing.json", R"({"object": {"name": "thing", "components": [{"type": "Probe", "target": "."}]}})");
+    }
+    // Loads "bad" and returns the log line it gave ("" when it loaded).
+    std::string refusal(const std::string& text) {
+        dir.write("scenes/bad.json", text);
+        const std::size_t before = engine.log.lines().size();
+        if (engine.loadSceneNow("bad")) return "";
+        return engine.log.lines().size() > before ? engine.log.lines().back() : "(no log line)";
+    }
+    TempDir dir;
+};
+
+TEST_F(SceneFilesTest, BadFilesAreRefusedNamingTheFileAndThePlace) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"objects": [)", "scene: scenes/bad.json: line 1, column"},
+        {R"([1, 2])", "scene: scenes/bad.json: "},
+        {R"({"objects": [{"components": []}]})", "scenes/bad.json: /objects/0: an object needs a \"name\""},
+        {R"({"objects": [{"name": "a", "colour": 1}]})", "scenes/bad.json: /objects/0/colour: unknown key \"colour\""},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
+         "scenes/bad.json: /objects/0/components/0/type: unknown component \"Nope\""},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "bogus": 1}]}]})",
+         "scenes/bad.json: /objects/0/components/0/bogus: unknown field \"bogus\" of Probe"},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "value": "x"}]}]})",
+         "scenes/bad.json: /objects/0/components/0/value: expected an integer"},
+        {R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "Probe", "target": "nowhere"}]}]}]})",
+         "scenes/bad.json: /objects/0/children/0/components/0/target: "},
+        {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "clip": "sounds/none.ogg"}]}]})",
+         "scenes/bad.json: /objects/0/components/0/clip: missing asset \"sounds/none.ogg\""},
+        {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "clip": "../../etc/passwd"}]}]})",
+         "/objects/0/components/0/clip: \"../../etc/passwd\" is not a path inside the assets folder"},
+        {R"({"objects": [{"name": "a", "template": "none"}]})", "scenes/bad.json: /objects/0/template: "},
+        {R"({"objects": [{"name": "a", "template": "../scenes/bad"}]})", "not a plain template name"},
+        {R"({"objects": [{"name": "a", "template": "loop"}]})", "contains itself"},
+        {R"({"objects": [{"name": "a", "position": [1]}]})", "scenes/bad.json: /objects/0/position: expected [x, y, z]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string line = refusal(c.text);
+        EXPECT_NE(line.find(c.message), std::string::npos) << line;
+        EXPECT_EQ(engine.scene(), scene); // the current scene keeps running
+    }
+}
+
+TEST_F(SceneFilesTest, OnlyPlainSceneNamesAreLoaded) {
+    dir.write("scenes/good.json", R"({"objects": [{"name": "a"}]})");
+    dir.write("elsewhere.json", R"({"objects": [{"name": "a"}]})");
+    for (const char* name : {"../elsewhere", "/tmp/x", "scenes/good", "", "..", "a b"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(engine.loadSceneNow(name));
+        EXPECT_EQ(engine.scene(), scene);
+    }
+    EXPECT_TRUE(engine.log.contains("not a plain scene name"));
+    EXPECT_TRUE(engine.loadSceneNow("good"));
+    EXPECT_EQ(engine.activeSceneName(), "good");
+}
+
+TEST_F(SceneFilesTest, ARequestedLoadReplacesTheSceneAtTheEndOfTheFrame) {
+    dir.write("scenes/next.json", R"({"objects": [{"name": "n", "components": [{"type": "Probe"}]}]})");
+    auto& old = add("old");
+    old.get<Probe>()->after(0, [&] { engine.loadScene("next"); });
+    frames();
+    EXPECT_EQ(engine.activeSceneName(), "next");
+    EXPECT_EQ(eventsOf("old"), (std::vector<std::string>{"load", "start", "update", "late"}));
+    EXPECT_EQ(eventsOf("n"), (std::vector<std::string>{"load"})); // its first frame is the next one
+    frames();
+    EXPECT_EQ(eventsOf("n"), (std::vector<std::string>{"load", "start", "update", "late"}));
+}
+
+TEST_F(SceneFilesTest, AFailedRequestedLoadKeepsTheSceneRunning) {
+    add("old");
+    engine.loadScene("missing");
+    frames();
+    EXPECT_EQ(engine.scene(), scene);
+    EXPECT_TRUE(engine.log.contains("scene: scenes/missing.json: cannot read the file"));
+    frames();
+    EXPECT_EQ(eventsOf("old").back(), "late");
+}
+
+TEST_F(SceneFilesTest, TemplateReferencesToTheTemplateRootResolveInEachInstance) {
+    dir.write("scenes/two.json", R"({"objects": [{"name": "x", "template": "thing"}, {"name": "y", "template": "thing"}]})");
+    ASSERT_TRUE(engine.loadSceneNow("two"));
+    eng::SceneObject* x = engine.scene()->find("x");
+    eng::SceneObject* y = engine.scene()->find("y");
+    ASSERT_TRUE(x && y);
+    EXPECT_EQ(x->get<Probe>()->target.get(), x);
+    EXPECT_EQ(y->get<Probe>()->target.get(), y);
+}
+
+} // namespace
