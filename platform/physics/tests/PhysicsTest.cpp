@@ -282,16 +282,19 @@ TEST_F(PhysicsTest, DestroyingAnObjectInsideAContactHookIsSafe) {
 TEST_F(PhysicsTest, ObjectsThatOutliveTheirWorldLeaveNothingBehind) {
     makeFloor();
     std::shared_ptr<SceneObject> kept = makeBall("ball", {0, 1}).shared_from_this();
-    frames(3);
+    frames(30); // resting on the floor as the scene goes
     ASSERT_EQ(engine.physics().bodyCount(), 2u);
     freshScene();
     EXPECT_EQ(engine.physics().bodyCount(), 0u);
-    SceneObject& again = makeBall("again", {0, 1});
-    frames(3);
-    EXPECT_LT(y(again), 1);
-    EXPECT_EQ(engine.physics().bodyCount(), 1u);
+    // The same pair in the new world, touching from its first step, is a new contact.
+    log(makeFloor());
+    SceneObject& again = makeBall("again", {0, 0.49f});
+    frames(30);
+    EXPECT_NEAR(y(again), 0.5f, 0.02f);
+    EXPECT_EQ(hooksOf("floor"), std::vector<std::string>{"collisionEnter again"});
+    EXPECT_EQ(engine.physics().bodyCount(), 2u);
     kept.reset(); // its components die after their world
-    EXPECT_EQ(engine.physics().bodyCount(), 1u);
+    EXPECT_EQ(engine.physics().bodyCount(), 2u);
 
     auto other = std::make_unique<Engine>();
     other->setScene(std::make_unique<Scene>(*other, "other"));
