@@ -12,6 +12,9 @@ namespace eng {
 namespace {
 // Box2D needs some area to give a shape mass; a collider scaled to nothing keeps this much.
 constexpr float kMinExtent = 0.01f;
+constexpr float kTolerance = 1e-4f; // world units
+
+bool near(float a, float b) { return std::abs(a - b) <= kTolerance; }
 } // namespace
 
 bool FixtureShape::of(const Collider2D& collider, const SceneObject& object, FixtureShape& out) {
@@ -36,6 +39,11 @@ bool FixtureShape::of(const Collider2D& collider, const SceneObject& object, Fix
         return true;
     }
     return false;
+}
+
+bool FixtureShape::closeTo(const FixtureShape& o) const {
+    return circle == o.circle && near(centre.x, o.centre.x) && near(centre.y, o.centre.y) &&
+           near(halfExtent.x, o.halfExtent.x) && near(halfExtent.y, o.halfExtent.y) && near(radius, o.radius);
 }
 
 void FixtureShape::applyTo(b2Shape& shape) const {

@@ -16,7 +16,9 @@ struct FixtureShape {
     Vec2 halfExtent;  // box
     float radius = 0; // circle
 
-    friend bool operator==(const FixtureShape&, const FixtureShape&) = default;
+    // Equal up to the rounding that turning the object brings into the world matrix, so a body
+    // that rotates is not reshaped (and woken) every step.
+    bool closeTo(const FixtureShape& other) const;
 
     // False for a collider kind the world does not know.
     static bool of(const Collider2D& collider, const SceneObject& object, FixtureShape& out);

@@ -36,7 +36,7 @@ int refresh(PhysicsBody& record, PhysicsFixture& fx) {
     int change = kNone;
     b2Fixture& f = *fx.fixture;
     FixtureShape shape;
-    if (FixtureShape::of(*fx.collider, *record.object, shape) && !(shape == fx.shape)) {
+    if (FixtureShape::of(*fx.collider, *record.object, shape) && !shape.closeTo(fx.shape)) {
         shape.applyTo(*f.GetShape());
         fx.shape = shape;
         change |= kShape | kMass;

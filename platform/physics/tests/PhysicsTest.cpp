@@ -97,6 +97,20 @@ TEST_F(PhysicsTest, DynamicBodyFallsUnderGravityAndRestsOnAScaledStaticBox) {
     EXPECT_EQ(y(floor), -0.5f);
 }
 
+TEST_F(PhysicsTest, ATurnedBodyComesToSleep) {
+    makeFloor();
+    SceneObject& box = place("box", {0, 2});
+    box.transform.rotation.z = 37;
+    BoxCollider& shape = with<BoxCollider>(box);
+    shape.size = {1, 0.6f};
+    shape.offset = {0.3f, 0.1f};
+    Body& body = with<Body>(box);
+    frames(300);
+    // Asleep: Box2D stops it dead, which a reshape or teleport every step would prevent.
+    EXPECT_EQ(body.velocity, (Vec2{0, 0}));
+    EXPECT_EQ(body.angularVelocity, 0);
+}
+
 TEST_F(PhysicsTest, KinematicBodyMovesAtItsVelocityAndIgnoresGravity) {
     struct Case {
         float rate;
