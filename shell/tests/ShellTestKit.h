@@ -66,6 +66,13 @@ class ShellTest : public ::testing::Test {
             n += a.find(part) != std::string::npos;
         return n;
     }
+    // A press and release on the full-screen ad, straight to the service.
+    void tapAt(const eng::Quad& q) {
+        const eng::Vec2 c = (q.p[0] + q.p[2]) * 0.5f;
+        ads->pointer({eng::PointerType::Down, c.x, c.y});
+        ads->pointer({eng::PointerType::Up, c.x, c.y});
+        frames(1);
+    }
     bool logged(const std::string& part) const {
         for (const auto& l : engine.log.lines())
             if (l.find(part) != std::string::npos) return true;
