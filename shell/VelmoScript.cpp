@@ -36,6 +36,7 @@ void VelmoScript::RequestInterstitial() {
     if (!s) return;
     interstitial = s->createInterstitial(Interstitial_AD_ID);
     latest_->ad = interstitial;
+    if (!interstitial) return;
     // Failing to load, opening, closing and leaving the game need nothing of the game.
     interstitial->onAdLoaded = [latest = latest_](eng::InterstitialAd&, const eng::AdEventArgs&) {
         latest->showIfLoaded();

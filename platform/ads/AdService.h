@@ -54,11 +54,17 @@ class AdService {
   public:
     virtual ~AdService() = default;
 
-    // The game's side.
-    virtual void initialize(const std::string& appId) = 0;
+    // The game's side. A service without some kind of ad gives null for it.
+    virtual void initialize(const std::string& appId) { (void)appId; }
     virtual std::shared_ptr<BannerAd> createBanner(const std::string& unitId, AdSize size,
-                                                   AdPosition position) = 0;
-    virtual std::shared_ptr<InterstitialAd> createInterstitial(const std::string& unitId) = 0;
+                                                   AdPosition position) {
+        (void)unitId, (void)size, (void)position;
+        return nullptr;
+    }
+    virtual std::shared_ptr<InterstitialAd> createInterstitial(const std::string& unitId) {
+        (void)unitId;
+        return nullptr;
+    }
 
     // The engine's side. Called once per frame with real seconds, before the game's steps; events
     // are delivered from here.
