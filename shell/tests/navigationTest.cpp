@@ -5,6 +5,9 @@
 #include "bolumSec.h"
 #include "donAnamenu.h"
 #include "exitCode.h"
+#include "input/Button.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -211,6 +214,58 @@ TEST_F(navigationTest, OnlyTheBuildsOwnIdentifiersReachTheService) {
     EXPECT_NE(all.find(FN_AD_INTERSTITIAL_ID), std::string::npos);
     EXPECT_EQ(all.find(FN_AD_TEST_BANNER_ID), std::string::npos);
     EXPECT_EQ(all.find(FN_AD_TEST_INTERSTITIAL_ID), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+class endPanelTest : public navigationTest {};
+
+TEST_F(endPanelTest, ItsButtonGoesBackToTheMenuWhereverThePanelIsPlaced) {
+    root.write("scenes/5.json", R"({"objects": [
+        {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
+         "children": [{"name": "Oyun", "rect": {}, "children": [{"name": "Bitti", "template": "endPanel"}]}]}]})");
+    std::filesystem::create_directories(root.path() / "templates");
+    std::filesystem::copy_file(std::filesystem::path(shelltest::assetsDir()) / "templates/endPanel.json",
+                               root.path() / "templates/endPanel.json");
+    std::filesystem::create_symlink(std::filesystem::path(shelltest::assetsDir()) / "sprites",
+                                    root.path() / "sprites");
+    ASSERT_TRUE(engine.loadSceneNow("5")) << engine.log.lines().back();
+    frames(1);
+    eng::SceneObject* panel = engine.scene()->byPath("Canvas/Oyun/Bitti");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->shownSelf());
+    panel->setShown(true);
+    engine.clock.rate = 0; // levels pause under their end panel
+    const std::size_t askedBefore = asked().size();
+    engine.scene()->byPath("Canvas/Oyun/Bitti/Menu")->get<eng::Button>()->onUiClick({});
+    frames(1);
+    EXPECT_EQ(engine.activeSceneName(), "menu");
+    EXPECT_EQ(engine.clock.rate, 1);
+    EXPECT_EQ(asked().size(), askedBefore);
+}
+
+TEST_F(navigationTest, AMissingOrEmptyAdServiceIsASceneFaultNotACrash) {
+    // A service that offers no ads at all.
+    struct NoAds : eng::AdService {
+        void update(float) override {}
+        bool coversGame() const override { return false; }
+        void pointer(const eng::PointerInput&) override {}
+        void draw(eng::DrawList&) override {}
+        nlohmann::json record() const override { return nlohmann::json::object(); }
+    };
+    engine.setAds(std::make_unique<NoAds>());
+    startMenu();
+    in<fn::VelmoScript>("AdManager").RequestInterstitial();
+    in<fn::bolumSec>("Menu").yukle7();
+    frames(1);
+    engine.setAds(nullptr);
+    in<fn::donAnamenu>("Canvas").donMenu();
+    frames(2);
+    in<fn::exitCode>("Menu").cik();
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_TRUE(logged("the engine has no ad service"));
 }
 
 } // namespace
