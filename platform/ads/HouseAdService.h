@@ -16,7 +16,7 @@ class Engine;
 class HouseAdService : public AdService {
   public:
     struct Settings {
-        float loadSeconds = 1.0f;     // real seconds a load takes
+        float loadSeconds = 0.5f;     // real seconds a load takes
         bool failLoads = false;       // every load fails (tests)
         float gateHoldSeconds = 2.0f; // how long a grown-up holds the padlock
     };
