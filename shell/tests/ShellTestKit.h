@@ -22,7 +22,6 @@ class ShellTest : public ::testing::Test {
     ShellTest() {
         engine.log.setEcho(false);
         fn::registerShell(engine.registry);
-        engine.registry.add<eng::Image>("Image"); // kept if the render module registered it first
         engine.assets().setRoot(assetsDir());
         auto service = std::make_unique<eng::HouseAdService>(engine, eng::HouseAdService::Settings{0.5f});
         ads = service.get();
