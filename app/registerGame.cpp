@@ -1,7 +1,9 @@
 #include "registerGame.h"
 
+#include "registerShell.h"
+
 namespace fn {
 
-void registerGame(eng::Registry&) {}
+void registerGame(eng::Registry& r) { registerShell(r); }
 
 } // namespace fn
