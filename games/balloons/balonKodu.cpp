@@ -1,13 +1,13 @@
 #include "balonKodu.h"
 
 #include "balonYonetici.h"
-#include "sesTahtasi.h"
 
 #include "anim/StateMachine.h"
 #include "core/Engine.h"
 #include "render/Label.h"
 #include "render/Particles.h"
 #include "render/Sprite.h"
+#include "sescal.h"
 
 #include <string>
 
@@ -62,7 +62,7 @@ void balonKodu::onPointerDown(const eng::PointerEvent&) {
     if (!label || !label->enabled || !label->object().shownInScene()) return;
     if (patlatzamani_ > 0 || !m || m->num > 10) return;
     burst();
-    sesTahtasi(m->object()).call("playBalon");
+    if (auto* s = m->sesler()) s->playBalon();
     if (sayi == m->num)
         m->yesilArttir();
     else
@@ -71,7 +71,8 @@ void balonKodu::onPointerDown(const eng::PointerEvent&) {
 
 void balonKodu::patlat() {
     burst();
-    if (balonYonetici* m = manager()) sesTahtasi(m->object()).call("playBalon2");
+    if (balonYonetici* m = manager())
+        if (auto* s = m->sesler()) s->playBalon2();
 }
 
 // The pop itself: the number goes, the burst plays, the pop animation starts.

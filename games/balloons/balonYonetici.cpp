@@ -1,11 +1,11 @@
 #include "balonYonetici.h"
 
 #include "balonKodu.h"
-#include "sesTahtasi.h"
 
 #include "anim/StateMachine.h"
 #include "core/Engine.h"
 #include "render/Label.h"
+#include "sescal.h"
 
 #include <algorithm>
 #include <string>
@@ -32,7 +32,7 @@ void balonYonetici::announce() {
         else
             engine().fault(label->path() + ": no text label for the target");
     }
-    sesTahtasi(object()).call("playsayilar", num - 1);
+    if (auto* s = sesler()) s->playsayilar(num - 1);
     if (label) {
         if (auto* sm = label->get<eng::StateMachine>()) sm->setTrigger("basla");
     }
@@ -44,7 +44,7 @@ void balonYonetici::update() {
         bittizaman_ -= dt;
         if (bittizaman_ <= 0) {
             engine().clock.rate = 0;
-            sesTahtasi(object()).call("playalkis");
+            if (auto* s = sesler()) s->playalkis();
             showPanel();
         }
     }
@@ -73,9 +73,9 @@ void balonYonetici::yesilArttir() {
 void balonYonetici::kirmiziArttir() {
     if (std::size_t(kirmiziNo_) < kirmizi.size() && kirmizi[kirmiziNo_]) kirmizi[kirmiziNo_]->setShown(true);
     ++kirmiziNo_;
-    sesTahtasi(object()).call("playWarning");
+    if (auto* s = sesler()) s->playWarning();
     if (std::size_t(kirmiziNo_) >= kirmizi.size()) {
-        sesTahtasi(object()).call("playFail");
+        if (auto* s = sesler()) s->playFail();
         engine().clock.rate = 0;
         showPanel();
     }
@@ -89,6 +89,12 @@ void balonYonetici::numaraArttir() {
         announce();
     for (auto* b : engine().scene()->findAllWithTag("balon"))
         if (auto* kod = b->get<balonKodu>()) kod->patlatzamaniBelirle();
+}
+
+sescal* balonYonetici::sesler() const {
+    auto* s = object().get<sescal>();
+    if (!s) engine().fault(object().path() + ": no sound board beside balonYonetici");
+    return s;
 }
 
 void balonYonetici::showPanel() {

@@ -6,6 +6,8 @@
 
 namespace fn {
 
+class sescal;
+
 // The balloon level's manager: spawns balloons at seven points, keeps the target number, lights the
 // green and red markers and ends the level (won after target 10, lost when every red marker is lit).
 class balonYonetici : public eng::Component {
@@ -36,6 +38,8 @@ class balonYonetici : public eng::Component {
     int yesilNo() const { return yesilNo_; }
     int kirmiziNo() const { return kirmiziNo_; }
     float bittizaman() const { return bittizaman_; }
+    // The level's sound board, on the same object; null (and a logged fault) when it is missing.
+    sescal* sesler() const;
 
   private:
     static constexpr int kPoints = 7;

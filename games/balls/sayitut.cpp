@@ -1,11 +1,11 @@
 #include "sayitut.h"
 
-#include "sesTahtasi.h"
 #include "topYonetici.h"
 
 #include "anim/Animation.h"
 #include "core/Engine.h"
 #include "render/Particles.h"
+#include "sescal.h"
 
 #include <string>
 
@@ -37,9 +37,12 @@ void sayitut::onPointerDown(const eng::PointerEvent&) {
         }
     tamam_ = true;
     ++manager->no;
-    const sesTahtasi board(*yonet_.get());
-    board.call("playsayilar", sayi - 1);
-    board.call("playrisegec");
+    if (auto* board = yonet_->get<sescal>()) {
+        board->playsayilar(sayi - 1);
+        board->playrisegec();
+    } else {
+        engine().fault(yonet_->path() + ": no sound board beside topYonetici");
+    }
     if (sayi == 12) panelgostergec();
 }
 
@@ -53,7 +56,7 @@ void sayitut::panelgostergec() {
             panel->setShown(true);
         else
             engine().fault("sayitut: no \"Canvas\" with a child \"Panel\"");
-        if (yonet_) sesTahtasi(*yonet_.get()).call("playalkis");
+        if (auto* board = yonet_ ? yonet_->get<sescal>() : nullptr) board->playalkis();
     });
 }
 
