@@ -31,8 +31,9 @@ void Prefs::open(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::error_code ec;
-        if (fs::exists(path, ec)) log_.line("prefs: cannot read " + path + ", starting empty");
-        return; // a first run has no file: nothing to say
+        log_.line(fs::exists(path, ec) ? "prefs: cannot read " + path + ", starting empty"
+                                       : "prefs: no file " + path + " yet, starting empty");
+        return;
     }
     std::stringstream text;
     text << in.rdbuf();

@@ -1,0 +1,47 @@
+// The command line: what it accepts and what it refuses.
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+fn::ParseResult parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "first-numbers");
+    return fn::parseCommandLine(int(args.size()), args.data());
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    const auto r = parse({"--scene", "3", "--assets", "a", "--lang", "en", "--seed", "7", "--prefs", "p.json",
+                          "--window", "800x600", "--fullscreen", "--headless", "--frames", "90", "--autoplay=lose",
+                          "--replay", "r.jsonl", "--record", "w.jsonl", "--screenshot", "s.png", "--dump", "d.json",
+                          "--log", "l.txt", "--sound-log", "s.txt"});
+    ASSERT_EQ(r.error, "");
+    const auto& o = r.options;
+    EXPECT_EQ(o.scene, "3");
+    EXPECT_TRUE(o.sceneGiven);
+    EXPECT_EQ(o.lang, "en");
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_TRUE(o.fullscreen && o.headless && o.autoplay && o.autoplayLosing);
+    EXPECT_EQ(o.frames, 90);
+    EXPECT_EQ(o.soundLog, "s.txt");
+    EXPECT_EQ(parse({}).options.scene, "menu");
+}
+
+TEST(CommandLineTest, RefusesBadInputWithAReason) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--frames"},           {"--frames", "0"},        {"--frames", "12x"},     {"--seconds", "-1"},
+        {"--seconds", "nan"},   {"--seed", "-3"},         {"--window", "big"},     {"--window", "10x10"},
+        {"--lang", "de"},       {"--nope"},               {"--frames", "5", "--seconds", "1"},
+        {"--replay", "a", "--record", "a"},
+    };
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0]);
+        EXPECT_NE(parse(args).error, "");
+    }
+}
+
+} // namespace
