@@ -20,12 +20,14 @@ template <> struct FieldTraits<UiBinding> {
     static constexpr const char* name = "binding {\"target\", \"component\", \"op\", \"arg\"}";
     static void load(const json& j, UiBinding& out, LoadContext& ctx);
     static json save(const UiBinding& b);
-    static void remap(UiBinding& b, const RemapTable& table) { FieldTraits<ObjectRef>::remap(b.target, table); }
+    static void remap(UiBinding& b, const RemapTable& table) {
+        FieldTraits<ObjectRef>::remap(b.target, table);
+    }
 };
 
 // A UI button: a click on its element (or a child) calls its bindings, in order.
 class Button : public Component {
-public:
+  public:
     std::vector<UiBinding> onClick;
     bool interactable = true;
 

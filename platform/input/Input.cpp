@@ -1,14 +1,204 @@
-// BOOTSTRAP: replaced by the input module.
 #include "Input.h"
-#include "core/EngineComponents.h"
+
+#include "PointerHits.h"
+#include "ads/AdService.h"
+#include "core/Engine.h"
+#include "core/ObjectRef.h"
+#include "render/Camera.h"
+#include "render/Layout.h"
+
+#include <fstream>
+
 namespace eng {
-struct Input::Impl {};
-Input::Input(Engine& engine) : engine_(engine) {}
+
+namespace {
+
+// Calls `hook` on the object's components while it stays shown; the list is read afresh each time
+// because a hook may add components.
+template <class Pick, class Hook> void eachComponent(SceneObject* obj, Pick pick, Hook hook) {
+    for (std::size_t i = 0; obj && obj->shownInScene() && i < obj->components().size(); ++i) {
+        Component& c = *obj->components()[i];
+        if (pick(c)) hook(c);
+    }
+}
+
+bool anyComponent(const Component&) { return true; }
+bool enabledUiReceiver(const Component& c) { return c.enabled && c.type().receivesUi; }
+
+} // namespace
+
+struct Input::Impl {
+    Impl(Engine& engine, PointerState& state) : engine(engine), state(state) {}
+    Engine& engine;
+    PointerState& state;
+
+    ObjectRef worldPress; // the object whose collider took the press
+    ObjectRef uiPress;    // the UI receiver that took the press
+    bool dragging = false;
+    Vec2 pressAt, lastAt; // window pixels: where the press began, the last drag event
+
+    std::ofstream recording;
+    std::vector<ReplayEvent> replay;
+    std::size_t replayNext = 0;
+    bool replaying = false;
+
+    bool adCovers() { return engine.ads() && engine.ads()->coversGame(); }
+
+    PointerEvent eventAt(Vec2 px, const SceneObject* ui, Vec2 delta) {
+        PointerEvent e;
+        e.screen = px;
+        e.world = WorldView::of(engine).screenToWorld(px);
+        UiPlacement place;
+        if (ui && uiPlacement(engine, *ui, place)) e.canvas = screenToCanvas(place, px);
+        e.delta = delta;
+        return e;
+    }
+
+    void handle(const PointerInput& in) {
+        const Vec2 px{in.x, in.y};
+        switch (in.type) {
+        case PointerType::Down:
+            if (state.held) up(state.screen); // a lost release: end the old press where it was
+            down(px);
+            break;
+        case PointerType::Move:
+            move(px);
+            break;
+        case PointerType::Up:
+            if (state.held)
+                up(px);
+            else
+                state.screen = px;
+            break;
+        }
+    }
+
+    void down(Vec2 px) {
+        state.pressed = state.held = true;
+        state.screen = pressAt = lastAt = px;
+        if (const UiHit ui = hitUi(engine, px); ui.target) {
+            // A UI element hides the world below it, whether or not anything takes its events.
+            uiPress = ObjectRef(ui.receiver);
+            return;
+        }
+        const WorldView view = WorldView::of(engine);
+        if (!view.contains(px)) return;
+        SceneObject* hit = hitWorld(engine, view.screenToWorld(px));
+        if (!hit) return;
+        worldPress = ObjectRef(hit);
+        const PointerEvent e = eventAt(px, nullptr, {});
+        eachComponent(hit, anyComponent, [&](Component& c) { c.onPointerDown(e); });
+    }
+
+    void move(Vec2 px) {
+        state.screen = px;
+        SceneObject* receiver = uiPress.get();
+        if (!state.held || !receiver) return;
+        if (!dragging) {
+            if ((px - pressAt).length() <= Input::kDragThreshold * engine.screen.density) return;
+            dragging = true;
+            const PointerEvent begin = eventAt(px, receiver, px - lastAt);
+            eachComponent(receiver, enabledUiReceiver, [&](Component& c) { c.onDragBegin(begin); });
+        }
+        const PointerEvent e = eventAt(px, receiver, px - lastAt);
+        lastAt = px;
+        eachComponent(receiver, enabledUiReceiver, [&](Component& c) { c.onDrag(e); });
+    }
+
+    // `clicks`: a release that may click; a cancelled press ends its drag and press without one.
+    void up(Vec2 px, bool clicks = true) {
+        state.held = false;
+        state.released = true;
+        state.screen = px;
+        if (SceneObject* receiver = uiPress.get()) {
+            const PointerEvent e = eventAt(px, receiver, px - lastAt);
+            if (dragging)
+                eachComponent(receiver, enabledUiReceiver, [&](Component& c) { c.onDragEnd(e); });
+            else if (clicks && hitUi(engine, px).receiver == receiver)
+                eachComponent(receiver, enabledUiReceiver, [&](Component& c) { c.onUiClick(e); });
+        }
+        if (SceneObject* pressed = worldPress.get()) {
+            const PointerEvent e = eventAt(px, nullptr, {});
+            eachComponent(pressed, anyComponent, [&](Component& c) { c.onPointerUp(e); });
+        }
+        forget();
+    }
+
+    void forget() {
+        worldPress = ObjectRef();
+        uiPress = ObjectRef();
+        dragging = false;
+    }
+
+    void record(const PointerInput& in) {
+        if (!recording.is_open()) return;
+        recording << replayEventLine({engine.clock.frame, in}) << '\n';
+        recording.flush();
+    }
+};
+
+Input::Input(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>(engine, state_)) {}
 Input::~Input() = default;
-void Input::process() { queued_.clear(); }
-void Input::resetForScene() {}
-bool Input::startRecording(const std::string&, const std::string&, std::uint64_t) { return false; }
-bool Input::startReplay(const std::string&) { return false; }
-bool Input::replayFinished() const { return true; }
-void registerInputComponents(Registry&) {}
+
+void Input::process() {
+    state_.pressed = state_.released = false;
+    std::vector<PointerInput> events;
+    events.swap(queued_);
+    if (impl_->replaying) {
+        events.clear(); // a replay is the only source of input
+        auto& r = impl_->replay;
+        for (; impl_->replayNext < r.size() && r[impl_->replayNext].frame <= engine_.clock.frame;
+             ++impl_->replayNext)
+            events.push_back(r[impl_->replayNext].input);
+    }
+    for (const PointerInput& e : events) {
+        impl_->record(e);
+        if (impl_->adCovers()) {
+            if (state_.held) impl_->up(state_.screen, false);
+            engine_.ads()->pointer(e);
+        } else {
+            impl_->handle(e);
+        }
+    }
+    if (state_.held && impl_->adCovers()) impl_->up(state_.screen, false);
+}
+
+void Input::resetForScene() { impl_->forget(); }
+
+bool Input::startRecording(const std::string& path, const std::string& scene, std::uint64_t seed) {
+    impl_->recording.close();
+    impl_->recording.clear();
+    impl_->recording.open(path, std::ios::binary | std::ios::trunc);
+    ReplayHeader h;
+    h.width = engine_.screen.width;
+    h.height = engine_.screen.height;
+    h.scene = scene;
+    h.seed = seed;
+    impl_->recording << replayHeaderLine(h) << '\n';
+    impl_->recording.flush();
+    if (!impl_->recording) {
+        engine_.log.line("input: " + path + ": cannot write the recording");
+        impl_->recording.close();
+        return false;
+    }
+    return true;
+}
+
+bool Input::startReplay(const std::string& path) {
+    ReplayHeader h;
+    std::vector<ReplayEvent> events;
+    std::string error;
+    if (!readReplayFile(path, h, events, error)) {
+        engine_.log.line("input: " + error);
+        return false;
+    }
+    header_ = h;
+    impl_->replay = std::move(events);
+    impl_->replayNext = 0;
+    impl_->replaying = true;
+    return true;
+}
+
+bool Input::replayFinished() const { return !impl_->replaying || impl_->replayNext >= impl_->replay.size(); }
+
 } // namespace eng

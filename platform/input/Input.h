@@ -1,8 +1,9 @@
 #pragma once
+#include "PointerInput.h"
+#include "ReplayFile.h"
 #include "core/Math.h"
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,16 +11,6 @@
 namespace eng {
 
 class Engine;
-class SceneObject;
-
-enum class PointerType { Down, Move, Up };
-
-// A raw pointer event from the backend: the first touch or the left mouse button, window pixels with
-// the origin top left.
-struct PointerInput {
-    PointerType type = PointerType::Down;
-    float x = 0, y = 0;
-};
 
 // The primary pointer in this frame.
 struct PointerState {
@@ -30,9 +21,13 @@ struct PointerState {
 };
 
 // Step 1 of the frame: this frame's pointer events become the pointer state, taps on colliders and UI
-// clicks and drags. Events can be recorded to and replayed from a JSON Lines file.
+// clicks and drags. Events can be recorded to and replayed from a JSON Lines file. While a
+// full-screen ad covers the game, every event goes to the ad service and the game sees none.
 class Input {
-public:
+  public:
+    // Window points a press on a UI receiver must travel before it becomes a drag (times density).
+    static constexpr float kDragThreshold = 8;
+
     explicit Input(Engine& engine);
     ~Input();
 
@@ -42,20 +37,19 @@ public:
     // A new scene forgets presses and drags into the old one.
     void resetForScene();
 
-    // The header line records the window size, scene and seed.
+    // The header line records the window size, scene and seed; then every processed event with its
+    // frame number, flushed as it goes. False (and a log line) if the file cannot be written.
     bool startRecording(const std::string& path, const std::string& scene, std::uint64_t seed);
-    // Returns false (and logs) if the file is missing or bad. Header values are given back.
+    // Reads the whole file; from then on process() takes the events of each frame from it and live
+    // events are ignored. Returns false (and logs) if the file is missing or bad. Header values are
+    // given back.
     bool startReplay(const std::string& path);
-    struct ReplayHeader {
-        int width = 1280, height = 720;
-        std::string scene;
-        std::uint64_t seed = 1;
-        bool hasSeed = false;
-    };
+    using ReplayHeader = eng::ReplayHeader;
     const ReplayHeader& replayHeader() const { return header_; }
+    // Every recorded event has been processed (or no replay is running).
     bool replayFinished() const;
 
-private:
+  private:
     struct Impl;
     Engine& engine_;
     std::vector<PointerInput> queued_;

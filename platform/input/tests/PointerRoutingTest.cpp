@@ -1,0 +1,244 @@
+#include "InputFixture.h"
+
+#include "ads/AdService.h"
+
+namespace eng::testing {
+namespace {
+
+using Pointer = InputScene;
+
+TEST_F(Pointer, StateFollowsPressHoldAndRelease) {
+    frame({down(100, 200)});
+    EXPECT_TRUE(engine.input().pointer().pressed && engine.input().pointer().held);
+    frame({move(110, 210)});
+    const PointerState held = engine.input().pointer();
+    EXPECT_TRUE(held.held && !held.pressed && !held.released);
+    EXPECT_EQ(held.screen, (Vec2{110, 210}));
+    frame({up(120, 220)});
+    EXPECT_TRUE(engine.input().pointer().released && !engine.input().pointer().held);
+    frame({down(5, 5), up(6, 6)}); // both in one frame
+    const PointerState quick = engine.input().pointer();
+    EXPECT_TRUE(quick.pressed && quick.released && !quick.held);
+    frame();
+    EXPECT_FALSE(engine.input().pointer().pressed || engine.input().pointer().released);
+}
+
+TEST_F(Pointer, PressGoesToTheTopmostColliderByDrawOrder) {
+    box("high", {0, 0}, {2, 2}, 5);
+    box("low", {0, 0}, {2, 2}, 1);
+    box("tieFirst", {4, 0}, {2, 2}, 0);
+    box("tieLater", {4, 0}, {2, 2}, 0);
+    tap(640, 360);
+    tap(640 + 4 * 72, 360);
+    EXPECT_EQ(heard, (Heard{"down high", "up high", "down tieLater", "up tieLater"}));
+}
+
+TEST_F(Pointer, PressEventCarriesScreenAndWorldPoints) {
+    SceneObject& b = box("b", {1, 1});
+    frame({down(640 + 72 + 18, 360 - 72)});
+    const PointerEvent& e = b.get<TapProbe>()->last;
+    EXPECT_EQ(e.screen, (Vec2{730, 288}));
+    EXPECT_NEAR(e.world.x, 1.25f, 1e-4f);
+    EXPECT_NEAR(e.world.y, 1.0f, 1e-4f);
+    EXPECT_EQ(e.canvas, (Vec2{}));
+}
+
+TEST_F(Pointer, ReleaseGoesToThePressedObjectWherever) {
+    box("a", {0, 0});
+    SceneObject& b = box("b", {3, 0});
+    frame({down(640, 360)});
+    frame({move(640 + 3 * 72, 360), up(640 + 3 * 72, 360)});
+    frame({down(0, 0), up(0, 0)}); // on nothing
+    EXPECT_EQ(heard, (Heard{"down a", "up a"}));
+    EXPECT_TRUE(b.get<TapProbe>()->last.screen == Vec2{});
+}
+
+TEST_F(Pointer, DisabledComponentsStillHearPressAndRelease) {
+    SceneObject& b = box("b", {0, 0});
+    b.get<TapProbe>()->enabled = false;
+    tap(640, 360);
+    EXPECT_EQ(heard, (Heard{"down b", "up b"}));
+}
+
+TEST_F(Pointer, HiddenObjectsAndDisabledCollidersTakeNoPress) {
+    box("below", {0, 0}, {1, 1}, 0);
+    box("hidden", {0, 0}, {1, 1}, 9).setShown(false);
+    SceneObject& parent = object("parent");
+    parent.setShown(false);
+    SceneObject& child = box("child", {0, 0}, {1, 1}, 9);
+    parent.addChild(scene().root().removeChild(&child));
+    box("offCollider", {0, 0}, {1, 1}, 9).get<BoxCollider>()->enabled = false;
+    tap(640, 360);
+    EXPECT_EQ(heard, (Heard{"down below", "up below"}));
+}
+
+TEST_F(Pointer, PressedObjectHiddenOrDestroyedBeforeReleaseHearsNoRelease) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "hidden");
+        heard.clear();
+        SceneObject& b = box("b", {0, 0});
+        frame({down(640, 360)});
+        if (destroy)
+            scene().destroy(&b);
+        else
+            b.setShown(false);
+        frame();
+        frame({up(640, 360)});
+        EXPECT_EQ(heard, (Heard{"down b"}));
+        if (!destroy) scene().destroy(&b);
+        frame();
+    }
+}
+
+TEST_F(Pointer, WorldTapsStayInsideTheCameraViewport) {
+    engine.screen.height = 1000; // 16:9 view in a taller window: bars above and below
+    box("huge", {0, 0}, {100, 100});
+    tap(640, 50);
+    EXPECT_TRUE(heard.empty());
+    tap(640, 500);
+    EXPECT_EQ(heard, (Heard{"down huge", "up huge"}));
+}
+
+TEST_F(Pointer, UiAboveTheWorldBlocksTheTapEvenWithoutAReceiver) {
+    box("world", {0, 0}, {10, 10});
+    panel(canvas("Canvas"), "panel", {0, 0}, {200, 200});
+    tap(640, 360);
+    EXPECT_TRUE(heard.empty());
+    tap(640 + 150, 360); // beside the panel
+    EXPECT_EQ(heard, (Heard{"down world", "up world"}));
+}
+
+TEST_F(Pointer, UiClickGoesToTheNearestEnabledReceiverUpwards) {
+    SceneObject& c = canvas("Canvas");
+    SceneObject& card = panel(c, "card", {0, 0}, {300, 300});
+    add<UiProbe>(card);
+    SceneObject& icon = panel(card, "icon", {0, 0}, {100, 100});
+    SceneObject& badge = panel(card, "badge", {100, 0}, {50, 50});
+    add<UiProbe>(badge).enabled = false;
+    tap(640, 360);       // icon: no receiver of its own
+    tap(640 + 100, 360); // badge: its receiver is disabled
+    icon.get<Image>()->raycastTarget = false;
+    add<UiProbe>(icon);
+    tap(640, 360); // the icon no longer takes hits: the card does
+    EXPECT_EQ(heard, (Heard{"click card", "click card", "click card"}));
+    EXPECT_EQ(card.get<UiProbe>()->last.canvas, (Vec2{640, 360}));
+}
+
+TEST_F(Pointer, UiClickNeedsTheReleaseOverThePressedReceiver) {
+    SceneObject& c = canvas("Canvas");
+    add<UiProbe>(panel(c, "left", {-200, 0}, {100, 100}));
+    add<UiProbe>(panel(c, "right", {200, 0}, {100, 100}));
+    frame({down(440, 360)});
+    frame({up(840, 360)}); // released over another receiver
+    frame({down(840, 360)});
+    frame({up(1200, 360)}); // released over nothing
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Pointer, HigherCanvasTakesTheHitAndLaterDrawnObjectsAreOnTop) {
+    SceneObject& front = canvas("front", 2);
+    SceneObject& back = canvas("back", 1);
+    add<UiProbe>(panel(back, "backPanel", {0, 0}, {400, 400}));
+    add<UiProbe>(panel(front, "under", {0, 0}, {100, 100}));
+    add<UiProbe>(panel(front, "over", {0, 0}, {100, 100}));
+    tap(640, 360);
+    tap(640 + 150, 360);
+    EXPECT_EQ(heard, (Heard{"click over", "click backPanel"}));
+}
+
+TEST_F(Pointer, DragBeginsPastTheThresholdMovesAndEndsWithoutAClick) {
+    SceneObject& c = canvas("Canvas");
+    SceneObject& piece = panel(c, "piece", {0, 0}, {100, 100});
+    auto& probe = add<UiProbe>(piece);
+    frame({down(640, 360), move(645, 360)}); // within 8 px
+    EXPECT_TRUE(heard.empty());
+    frame({move(660, 360)});
+    EXPECT_EQ(heard, (Heard{"begin piece", "drag piece"}));
+    EXPECT_EQ(probe.last.delta, (Vec2{20, 0}));
+    frame({move(700, 300)}); // off the piece: the drag goes on
+    EXPECT_EQ(probe.last.delta, (Vec2{40, -60}));
+    EXPECT_EQ(probe.last.canvas, (Vec2{700, 420}));
+    frame({up(710, 300)});
+    EXPECT_EQ(heard, (Heard{"begin piece", "drag piece", "drag piece", "end piece"}));
+    EXPECT_EQ(probe.last.delta, (Vec2{10, 0}));
+}
+
+TEST_F(Pointer, DragThresholdScalesWithDensity) {
+    engine.screen.density = 2;
+    add<UiProbe>(panel(canvas("Canvas"), "piece", {0, 0}, {100, 100}));
+    frame({down(640, 360), move(652, 360), up(652, 360)});
+    EXPECT_EQ(heard, (Heard{"click piece"}));
+}
+
+TEST_F(Pointer, DragReachesOnlyEnabledReceivers) {
+    SceneObject& piece = panel(canvas("Canvas"), "piece", {0, 0}, {100, 100});
+    auto& probe = add<UiProbe>(piece);
+    frame({down(640, 360), move(680, 360)});
+    probe.enabled = false;
+    frame({move(700, 360), up(700, 360)});
+    EXPECT_EQ(heard, (Heard{"begin piece", "drag piece"}));
+}
+
+class TestAds : public AdService {
+  public:
+    bool covering = false;
+    std::vector<PointerInput> got;
+    void update(float) override {}
+    bool coversGame() const override { return covering; }
+    void pointer(const PointerInput& e) override { got.push_back(e); }
+    void draw(DrawList&) override {}
+    nlohmann::json record() const override { return nlohmann::json::object(); }
+};
+
+TEST_F(Pointer, FullScreenAdTakesThePointer) {
+    auto owned = std::make_unique<TestAds>();
+    TestAds& ads = *owned;
+    engine.setAds(std::move(owned));
+    box("b", {0, 0});
+    add<UiProbe>(panel(canvas("Canvas"), "button", {300, 0}, {100, 100}));
+
+    ads.covering = true;
+    tap(640, 360);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(ads.got.size(), 2u);
+    EXPECT_FALSE(engine.input().pointer().pressed || engine.input().pointer().released);
+
+    // Covered while held: released without a click, the world press ends cleanly.
+    ads.covering = false;
+    frame({down(640, 360)});
+    frame({down(940, 360)}); // the lost release ends the world press; then the button is pressed
+    ads.covering = true;
+    frame();
+    EXPECT_TRUE(engine.input().pointer().released && !engine.input().pointer().held);
+    ads.covering = false;
+    frame({up(940, 360)});
+    EXPECT_EQ(heard, (Heard{"down b", "up b"}));
+}
+
+TEST_F(Pointer, AdCoveringMidDragEndsTheDrag) {
+    auto owned = std::make_unique<TestAds>();
+    TestAds& ads = *owned;
+    engine.setAds(std::move(owned));
+    add<UiProbe>(panel(canvas("Canvas"), "piece", {0, 0}, {100, 100}));
+    box("w", {4, 0});
+    frame({down(640, 360), move(680, 360)});
+    ads.covering = true;
+    frame({move(700, 360)});
+    EXPECT_EQ(heard, (Heard{"begin piece", "drag piece", "end piece"}));
+    EXPECT_EQ(ads.got.size(), 1u);
+}
+
+TEST_F(Pointer, NewSceneForgetsThePressAndDrag) {
+    add<UiProbe>(panel(canvas("Canvas"), "piece", {0, 0}, {100, 100}));
+    frame({down(640, 360)});
+    engine.setScene(std::make_unique<Scene>(engine, "next"));
+    SceneObject& piece = panel(canvas("Canvas"), "piece", {0, 0}, {100, 100});
+    add<UiProbe>(piece);
+    frame({move(700, 360), up(640, 360)});
+    EXPECT_TRUE(heard.empty());
+    tap(640, 360);
+    EXPECT_EQ(heard, (Heard{"click piece"}));
+}
+
+} // namespace
+} // namespace eng::testing
