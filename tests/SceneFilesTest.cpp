@@ -84,6 +84,16 @@ TEST_F(SceneFilesTest, ARequestedLoadReplacesTheSceneAtTheEndOfTheFrame) {
     EXPECT_EQ(eventsOf("n"), (std::vector<std::string>{"load", "start", "update", "late"}));
 }
 
+TEST_F(SceneFilesTest, ALoadAtOnceAskedDuringAFrameWaitsForItsEnd) {
+    dir.write("scenes/next.json", R"({"objects": [{"name": "n", "components": [{"type": "Probe"}]}]})");
+    auto& old = add("old");
+    add("after-old"); // later in the frame's walk than the one that asks
+    old.get<Probe>()->after(0, [&] { EXPECT_TRUE(engine.loadSceneNow("next")); });
+    frames();
+    EXPECT_EQ(engine.activeSceneName(), "next");
+    EXPECT_EQ(eventsOf("after-old"), (std::vector<std::string>{"load", "start", "update", "late"}));
+}
+
 TEST_F(SceneFilesTest, AFailedRequestedLoadKeepsTheSceneRunning) {
     add("old");
     engine.loadScene("missing");

@@ -6,14 +6,17 @@
 
 namespace eng {
 
-// A keyframed clip (assets/clips/NAME.json):
-// {"length": 1.0, "loop": false,
+// A keyframed clip (assets/clips/NAME.json, NAME may hold folders: "cards/open"):
+// {"name": "open", "length": 1.0, "loop": false,
 //  "tracks": [{"target": "" or "Child/Path", "property": "position"|"rotation"|"scale"|"color"|"shown",
 //              "keys": [[time, value...], ...]}],
-//  "events": [{"time": 0.5, "op": "textEnable"}]}
+//  "events": [{"time": 0.5, "op": "textEnable", "arg": 0}]}
 // Values: position/rotation/scale three numbers (local), color four (0..1), shown one (0 or 1).
-// Keys interpolate linearly ("shown" steps). Events call the named operation on every component
-// of the playing object that has it.
+// Keys are in time order (equal times make a jump) and interpolate linearly ("shown" steps). Events
+// call the named operation on every component of the playing object that has it ("arg" goes to an
+// operation that takes an integer). "name" defaults to the last part of the file name, "length" to
+// the time of the last key or event, "loop" to false; "comment" keys are allowed anywhere. A clip
+// that hides its own object stops there, as hidden objects play nothing.
 struct Clip {
     enum class Property { Position, Rotation, Scale, Color, Shown };
     struct Key {
@@ -23,17 +26,18 @@ struct Clip {
     struct Track {
         std::string target; // path below the playing object; empty for itself
         Property property = Property::Position;
-        std::vector<Key> keys; // sorted by time
+        std::vector<Key> keys; // sorted by time, never empty
     };
     struct Event {
         float time = 0;
         std::string op;
+        int arg = 0;
     };
     std::string name;
     float length = 1; // seconds
     bool loop = false;
     std::vector<Track> tracks;
-    std::vector<Event> events; // sorted by time
+    std::vector<Event> events; // sorted by time (file order among equal times)
 };
 
 } // namespace eng

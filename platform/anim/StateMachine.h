@@ -4,6 +4,7 @@
 #include "core/Registry.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,12 @@ template <> struct FieldTraits<AnimTransition> {
     static json save(const AnimTransition& t);
 };
 
-// Bool and trigger parameters select clips.
+// Bool and trigger parameters select clips. Each late step (as with Animation) takes the first transition
+// that applies (a trigger stays set until a transition takes it; a bool transition applies only outside its
+// target state), enters that state with its clip from the start, then plays on; when a non-looping clip ends,
+// the state's `next` follows.
 class StateMachine : public Component {
-public:
+  public:
     std::vector<AnimState> states;
     std::vector<AnimTransition> transitions;
     std::string initial; // first state; empty: the first listed
@@ -50,7 +54,7 @@ public:
             .field("initial", &StateMachine::initial);
     }
     void start() override;
-    void update() override;
+    void lateUpdate() override;
 
     void setTrigger(const std::string& name);
     void resetTrigger(const std::string& name);
@@ -58,11 +62,19 @@ public:
     bool getBool(const std::string& name) const;
     const std::string& current() const { return current_; }
 
-private:
+  private:
+    const AnimState* state(const std::string& name) const;
+    const AnimTransition* due() const;
+    void enter(const std::string& name);
+    void checkNames();
+    bool usesParameter(const std::string& name, bool trigger) const;
+    void faultOnce(const std::string& what);
+
     std::string current_;
     std::map<std::string, bool> bools_;
     std::map<std::string, bool> triggers_;
     ClipPlayback playback_;
+    std::set<std::string> reported_;
 };
 
 } // namespace eng

@@ -1,6 +1,8 @@
 #include "AssetStore.h"
 
+#include "Engine.h"
 #include "SceneObject.h"
+#include "render/PictureSize.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +27,7 @@ void AssetStore::clearCaches() {
     prototypes_.clear();
     clips_.clear();
     soundLengths_.clear();
+    pictureAspects_.clear();
     materials_.reset();
     materialsError_.clear();
 }
@@ -90,6 +93,16 @@ const nlohmann::json* AssetStore::material(const std::string& name) {
     }
     auto it = materials_->find(name);
     return it == materials_->end() ? nullptr : &*it;
+}
+
+float AssetStore::pictureAspect(const std::string& rel) {
+    if (auto it = pictureAspects_.find(rel); it != pictureAspects_.end()) return it->second;
+    float aspect = 1;
+    const auto bytes = readText(rel);
+    if (const auto size = bytes ? pictureSize(*bytes) : std::nullopt) aspect = size->x / size->y;
+    else engine_.log.line("render: " + rel + ": no picture size to read, drawn square");
+    pictureAspects_[rel] = aspect;
+    return aspect;
 }
 
 } // namespace eng

@@ -39,6 +39,8 @@ public:
     // materialsError() says why, for the loader to refuse the file that names a material.
     const nlohmann::json* material(const std::string& name);
     const std::string& materialsError() { material(""); return materialsError_; }
+    // Width / height of a picture (SVG or PNG), read once; 1 with a log line when it cannot be read.
+    float pictureAspect(const std::string& rel);
 
     void clearCaches();
 
@@ -49,6 +51,7 @@ private:
     std::map<std::string, bool> loading_; // template names being read, against cycles
     std::map<std::string, std::shared_ptr<const Clip>> clips_;
     std::map<std::string, float> soundLengths_;
+    std::map<std::string, float> pictureAspects_;
     std::optional<nlohmann::json> materials_;
     std::string materialsError_;
 };

@@ -44,6 +44,10 @@ bool Engine::loadSceneNow(const std::string& name) {
         log.line("scene: refused to load \"" + name + "\": not a plain scene name");
         return false;
     }
+    if (inFrame_) {
+        loadScene(name);
+        return true;
+    }
     std::unique_ptr<Scene> next;
     try {
         next = readSceneFile(*this, name);
@@ -53,6 +57,11 @@ bool Engine::loadSceneNow(const std::string& name) {
     }
     replaceScene(std::move(next));
     return true;
+}
+
+void Engine::setScene(std::unique_ptr<Scene> scene) {
+    if (inFrame_) pendingScene_ = std::move(scene);
+    else replaceScene(std::move(scene));
 }
 
 void Engine::replaceScene(std::unique_ptr<Scene> next) {
@@ -76,6 +85,7 @@ void Engine::runFrame(float realSeconds) {
     if (ads_) ads_->update(realSeconds);
     const bool paused = ads_ && ads_->coversGame();
     clock.advance(realSeconds, paused);
+    inFrame_ = true;
     input_->process(); // step 1 (under a full-screen ad, the ad takes the pointer)
     if (scene_ && !paused) {
         physics_->step(clock.dt); // 2
@@ -95,6 +105,8 @@ void Engine::runFrame(float realSeconds) {
             if (c->started_ && runnable(c)) c->lateUpdate();
         scene_->flushDestroys(); // 7
     }
+    inFrame_ = false;
+    if (pendingScene_) replaceScene(std::move(pendingScene_));
     if (!pendingLoad_.empty()) {
         const std::string name = std::move(pendingLoad_);
         pendingLoad_.clear();

@@ -52,10 +52,13 @@ public:
     const std::string& activeSceneName() const;
 
     // Loads at once (start-up, tests). Only plain scene names: a name with a path in it, or a bad or
-    // missing file, is refused with a log line, and the current scene keeps running.
+    // missing file, is refused with a log line, and the current scene keeps running. Called during a
+    // frame it waits for the frame's end, as loadScene does, since the frame is still walking the
+    // old scene.
     bool loadSceneNow(const std::string& name);
-    // Installs a scene built in code (tests, tools), as a load would.
-    void setScene(std::unique_ptr<Scene> scene) { replaceScene(std::move(scene)); }
+    // Installs a scene built in code (tests, tools), as a load would (at the frame's end if called
+    // during a frame).
+    void setScene(std::unique_ptr<Scene> scene);
     // Loads at the end of this frame (what components call).
     void loadScene(const std::string& name);
     static bool isPlainSceneName(const std::string& name);
@@ -82,6 +85,8 @@ private:
     std::unique_ptr<AdService> ads_;
     std::unique_ptr<Scene> scene_;
     std::string pendingLoad_;
+    std::unique_ptr<Scene> pendingScene_;
+    bool inFrame_ = false;
     bool quit_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "Canvas.h"
 
+#include "core/SceneObject.h"
+
 #include <cmath>
 
 namespace eng {
@@ -9,6 +11,10 @@ float Canvas::scaleFor(float w, float h) const {
     // Blend in log space, so a window twice as wide and half as tall keeps the scale 1.
     const float lw = std::log2(w / referenceResolution.x), lh = std::log2(h / referenceResolution.y);
     return std::exp2(lerp(lw, lh, match));
+}
+
+void Canvas::onLoad() {
+    if (!object().rect) object().rect = std::make_unique<RectLayout>();
 }
 
 } // namespace eng

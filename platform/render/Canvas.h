@@ -6,7 +6,8 @@ namespace eng {
 
 // The root of a screen-space UI tree. Its children are laid out in reference pixels, scaled to the
 // window: the scale blends the width and height ratios by `match` (0 width, 1 height), so buttons
-// anchored at corners stay at their corners on any window shape.
+// anchored at corners stay at their corners on any window shape. Its object is the root of the UI
+// tree and spans the window (it gets a rectangle on load if the scene gave it none).
 class Canvas : public Component {
 public:
     Vec2 referenceResolution{1280, 720}; // reference pixels
@@ -20,6 +21,7 @@ public:
     }
     // Window pixels per reference pixel for a window of w x h pixels.
     float scaleFor(float w, float h) const;
+    void onLoad() override;
 };
 
 } // namespace eng

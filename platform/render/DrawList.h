@@ -1,6 +1,27 @@
 #pragma once
 // What a frame draws, in back-to-front order, resolved to window pixels (origin top left) so that
 // a backend only draws and a test only counts.
+//
+// How a backend draws each item:
+//  - The list starts with `clear`, then every item in order, each blended over what is there
+//    (straight alpha, "source over").
+//  - DrawFill: an axis-aligned rectangle of `color`.
+//  - DrawImage: a picture mapped onto `quad`, any convex quad (rotated, squashed, mirrored).
+//    Picture corners go to quad corners: bottom left -> p[0], bottom right -> p[1], top right -> p[2],
+//    top left -> p[3]; a mirrored picture is a quad given in the other order, so the backend never
+//    flips by itself. Every pixel of the picture is multiplied by `tint` (alpha too). An empty
+//    `texture` is a solid quad of `tint` (plain UI images, particles without a picture).
+//    An SVG is rasterised about `pixelHeight` pixels tall (width from its own aspect) and may be
+//    cached per (texture, rounded height).
+//  - DrawText: the text set in `font` at `pixelSize` (the font size in pixels, as a TTF font is
+//    opened at), in `face`. With `outline` alpha above 0 and `outlineWidth` above 0, an outline of
+//    that many pixels in `outline` is drawn under the face. Lines break at "\n", and at spaces
+//    where a line would pass `maxWidth` (0: never). The block is as wide as its widest line and as
+//    tall as its lines; each line sits within the block by `align.x` (0 left, 0.5 centred,
+//    1 right). The block's point at `align` (0 left/top .. 1 right/bottom) is put on `anchor`, and
+//    the block is turned by `rotation` degrees (counter-clockwise on screen) about `anchor`.
+//  - DrawLine: a polyline through `points`, its width going evenly along its length from
+//    `startWidth` to `endWidth` pixels, in `color`, with round joins and ends.
 #include "core/Math.h"
 
 #include <string>
@@ -20,7 +41,7 @@ struct DrawFill { // a plain rectangle (camera background, letterbox bars, dimmi
 };
 
 struct DrawImage { // a sprite, UI image or particle: an SVG (or PNG) picture on a quad
-    std::string texture; // asset path
+    std::string texture; // asset path; empty: a solid quad of `tint`
     Quad quad;
     Color tint;
     float pixelHeight = 0; // on-screen height, so the backend rasterises an SVG at the right size

@@ -7,7 +7,10 @@
 namespace eng {
 
 // A text label. On a world object its size is in world units; on a UI object in reference pixels, and
-// it is laid out in the object's rectangle. A font material, when set, gives the font and colours.
+// it is laid out in the object's rectangle. A font material, when set, gives the font and colours:
+// materials.json at the asset root maps names to styles whose keys are the fields they replace,
+// {"gold": {"font": "fonts/Quicksand-Bold.ttf", "color": "#ffcc00", "outlineColor": "#ffffff",
+// "outlineWidth": 0.08}}; keys left out keep the label's own values.
 class Label : public Component {
 public:
     std::string text;

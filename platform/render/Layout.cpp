@@ -4,6 +4,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "Line.h"
+#include "Particles.h"
 #include "Sprite.h"
 #include "core/Engine.h"
 
@@ -39,12 +40,21 @@ bool uiQuad(Engine& engine, const SceneObject& obj, Quad& out) {
     return true;
 }
 
-DrawOrder drawOrderOf(const SceneObject& obj) {
-    DrawOrder order{0, obj.worldPosition().z};
-    if (const auto* s = obj.get<Sprite>()) order.sortingOrder = s->sortingOrder;
-    else if (const auto* l = obj.get<Label>()) order.sortingOrder = l->sortingOrder;
-    else if (const auto* line = obj.get<Line>()) order.sortingOrder = line->sortingOrder;
+DrawOrder drawOrderOf(const Component& c) {
+    DrawOrder order{0, c.object().worldPosition().z};
+    if (const auto* s = dynamic_cast<const Sprite*>(&c)) order.sortingOrder = s->sortingOrder;
+    else if (const auto* l = dynamic_cast<const Label*>(&c)) order.sortingOrder = l->sortingOrder;
+    else if (const auto* line = dynamic_cast<const Line*>(&c)) order.sortingOrder = line->sortingOrder;
+    else if (const auto* p = dynamic_cast<const Particles*>(&c)) order.sortingOrder = p->sortingOrder;
     return order;
+}
+
+DrawOrder drawOrderOf(const SceneObject& obj) {
+    const Component* c = obj.get<Sprite>();
+    if (!c) c = obj.get<Label>();
+    if (!c) c = obj.get<Line>();
+    if (!c) c = obj.get<Particles>();
+    return c ? drawOrderOf(*c) : DrawOrder{0, obj.worldPosition().z};
 }
 
 bool isUiHitTarget(const SceneObject& obj) {

@@ -5,6 +5,7 @@ namespace eng {
 
 class Engine;
 class SceneObject;
+class Component;
 class Canvas;
 
 // Screen placement of UI objects (objects with a rect under a Canvas root).
@@ -22,7 +23,8 @@ Vec2 screenToCanvas(const UiPlacement& p, Vec2 px);
 // The object's rectangle in window pixels; false for objects that are not UI.
 bool uiQuad(Engine& engine, const SceneObject& obj, Quad& out);
 // Drawing order of an object among world objects: higher draws later, on top (its sprite's sorting
-// order; then nearer z; then later in tree order, which callers break ties with).
+// order, else its label's, line's or particles'; then nearer z; then later in tree order, which
+// callers break ties with).
 struct DrawOrder {
     int sortingOrder = 0;
     float z = 0;
@@ -31,6 +33,8 @@ struct DrawOrder {
     }
 };
 DrawOrder drawOrderOf(const SceneObject& obj);
+// The same for one drawing component (sprite, label, line, particles) of an object.
+DrawOrder drawOrderOf(const Component& c);
 // Does a UI object take pointer hits (a shown, enabled image or UI label that is a raycast target)?
 bool isUiHitTarget(const SceneObject& obj);
 // The colour a clip's colour track drives: the object's sprite tint, label face or image colour.

@@ -1,14 +1,15 @@
 #pragma once
 #include "core/Component.h"
+#include "core/Random.h"
 #include "core/Registry.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace eng {
 
 // A particle emitter at its object: bursts on play, and a steady rate while playing. Particles live
-// on the game clock, in world space.
+// on the game clock, in world space (under a canvas: in canvas reference pixels). Each play draws a
+// seed from the game's generator, so a run with the same seed shows the same particles.
 class Particles : public Component {
 public:
     SpriteRef texture;            // the emission's picture; may be swapped at run time
@@ -45,8 +46,8 @@ public:
             .op("stop", &Particles::stop);
     }
     void play();
-    void stop();
-    bool isPlaying() const;
+    void stop();            // no more particles; those alive live out their lifetime
+    bool isPlaying() const; // emitting, or particles still alive
     void onLoad() override;
     void update() override;
 
@@ -59,10 +60,10 @@ public:
 private:
     void emit(int count);
     std::vector<Particle> live_;
-    float emitting_ = 0;   // seconds of rate left (<0: until stop)
-    bool playing_ = false;
-    float owed_ = 0;       // fractional particles carried between frames
-    std::uint64_t seed_ = 0;
+    bool emitting_ = false;
+    double emitTime_ = 0;  // seconds the rate has run since play()
+    int emitted_ = 0;      // particles the rate has made since play()
+    Random random_;
 };
 
 } // namespace eng

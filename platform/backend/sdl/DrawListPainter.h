@@ -1,0 +1,35 @@
+#pragma once
+#include "TextCache.h"
+#include "TextureCache.h"
+#include "render/DrawList.h"
+
+#include <SDL.h>
+
+namespace eng {
+
+class Engine;
+
+// Draws a frame's draw list on one SDL renderer, back to front, keeping the renderer's textures.
+class DrawListPainter {
+  public:
+    DrawListPainter(SDL_Renderer* renderer, Engine& engine);
+    // Clears the target and draws the list, scaled to the target when their sizes differ.
+    void paint(const DrawList& list);
+
+    const TextureCache& textures() const { return textures_; }
+    const TextCache& texts() const { return texts_; }
+
+  private:
+    void fill(const DrawFill& f);
+    void image(const DrawImage& d);
+    void text(const DrawText& t);
+    void line(const DrawLine& l);
+    // A texture on a quad (corners bottom left, bottom right, top right, top left of the picture).
+    void quad(SDL_Texture* texture, const Quad& q, SDL_Color color);
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    TextCache texts_;
+};
+
+} // namespace eng

@@ -1,0 +1,14 @@
+#pragma once
+#include "render/DrawList.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace eng {
+
+// The triangles of a polyline whose width goes from its start width to its end width along its
+// length, with mitred joins (clamped at sharp corners).
+std::vector<SDL_Vertex> lineStrip(const DrawLine& line);
+
+} // namespace eng

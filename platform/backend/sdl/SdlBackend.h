@@ -1,0 +1,26 @@
+#pragma once
+// The real backend: a window drawn with SDL2, text with SDL2_ttf, pictures with SDL2_image and sound
+// with SDL2_mixer.
+#include "backend/Backend.h"
+
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class Engine;
+
+struct WindowOptions {
+    int width = 1280, height = 720; // window points
+    bool fullscreen = false;
+};
+
+// Opens the window, its renderer and the mixer, and sets engine.screen. Null, after one log line that
+// suggests --headless, when there is no display.
+std::unique_ptr<Backend> openWindow(Engine& engine, const WindowOptions& options);
+
+// Draws the engine's current draw list with SDL's software renderer into a PNG file; needs no window
+// and no display. False, with a log line, when it cannot.
+bool writeScreenshot(Engine& engine, const std::string& path);
+
+} // namespace eng

@@ -1,0 +1,164 @@
+#include "SdlWindowBackend.h"
+
+#include "audio/Audio.h"
+#include "core/Engine.h"
+
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+// Close enough to the start of the process to time the first frame from.
+const auto processStart = std::chrono::steady_clock::now();
+
+std::unique_ptr<SdlWindowBackend> refuse(Engine& engine, const std::string& what, const std::string& why) {
+    engine.log.line("window: " + what + " (" + why + "); run with --headless to play without a window");
+    return nullptr;
+}
+
+// With no display SDL falls back on a driver that shows nothing; only a run that names it wants it.
+bool isInvisibleUnasked(const char* driver) {
+    if (!driver) return true;
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool invisible =
+        !SDL_strcmp(driver, "offscreen") || !SDL_strcmp(driver, "dummy") || !SDL_strcmp(driver, "evdev");
+    return invisible && !(asked && !SDL_strcasecmp(asked, driver));
+}
+
+} // namespace
+
+std::unique_ptr<Backend> openWindow(Engine& engine, const WindowOptions& options) {
+    return SdlWindowBackend::open(engine, options);
+}
+
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const WindowOptions& options) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the first tap into the window counts
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return refuse(engine, "no display", SDL_GetError());
+    if (isInvisibleUnasked(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return refuse(engine, "no display", "none of SDL's video drivers found one");
+    }
+    if (TTF_Init() != 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return refuse(engine, "no text renderer", TTF_GetError());
+    }
+    std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend(engine));
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    b->window_ = SDL_CreateWindow("First Numbers", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    if (!b->window_) return refuse(engine, "cannot open a window", SDL_GetError());
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
+    if (!b->renderer_) return refuse(engine, "cannot draw in the window", SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(b->renderer_, &info);
+    b->vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    b->painter_ = std::make_unique<DrawListPainter>(b->renderer_, engine);
+    b->updateScreen(engine);
+    return b;
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+    painter_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindowBackend::updateScreen(Engine& engine) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (w <= 0 || h <= 0 || pw <= 0 || ph <= 0) return; // minimised
+    engine.screen.width = pw;
+    engine.screen.height = ph;
+    engine.screen.density = float(pw) / float(w);
+    frame_ = {engine.screen.density, float(pw), float(ph)};
+}
+
+void SdlWindowBackend::toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlWindowBackend::pollEvents(Engine& engine) {
+    std::vector<PointerInput> pointer;
+    auto add = [&](std::optional<PointerInput> p) {
+        if (!p) return;
+        // Moves between two frames only matter where they end.
+        if (p->type == PointerType::Move && !pointer.empty() && pointer.back().type == PointerType::Move)
+            pointer.back() = *p;
+        else
+            pointer.push_back(*p);
+    };
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                updateScreen(engine);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                add(pointer_.cancel());
+            break;
+        case SDL_RENDER_DEVICE_RESET: // the textures are gone with the device
+            painter_ = std::make_unique<DrawListPainter>(renderer_, engine);
+            break;
+        default:
+            add(pointer_.translate(e, frame_));
+        }
+    }
+    for (const PointerInput& p : pointer)
+        engine.input().queue(p);
+    return open;
+}
+
+float SdlWindowBackend::frameSeconds() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt =
+        lastTick_ ? float(double(now - lastTick_) / double(SDL_GetPerformanceFrequency())) : 1.0f / 60;
+    lastTick_ = now;
+    return dt;
+}
+
+void SdlWindowBackend::present(Engine& engine) {
+    painter_->paint(engine.drawList());
+    SDL_RenderPresent(renderer_);
+    if (!presented_) {
+        presented_ = true;
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - processStart);
+        engine.log.line("window: first frame after " + std::to_string(ms.count()) + " ms");
+        mixer_.open(); // after the first picture: the sound device can take a while to open
+    }
+    mixer_.play(engine.audio());
+
+    // Without vsync, keep to about 60 frames a second rather than spin; with it, guard against a
+    // display whose swap does not wait.
+    const double minSeconds = vsync_ ? 1.0 / 240 : 1.0 / 60;
+    const double freq = double(SDL_GetPerformanceFrequency());
+    if (lastPresent_) {
+        const double spent = double(SDL_GetPerformanceCounter() - lastPresent_) / freq;
+        if (spent < minSeconds) SDL_Delay(Uint32((minSeconds - spent) * 1000));
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+bool SdlWindowBackend::screenshot(Engine& engine, const std::string& path) {
+    return writeScreenshot(engine, path);
+}
+
+} // namespace eng

@@ -1,0 +1,44 @@
+#pragma once
+#include "DrawListPainter.h"
+#include "Mixer.h"
+#include "PointerEvents.h"
+#include "SdlBackend.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace eng {
+
+// A resizable window: its events feed the engine's pointer and screen, and each frame's draw list
+// and sounds come out of it.
+class SdlWindowBackend : public Backend {
+  public:
+    static std::unique_ptr<SdlWindowBackend> open(Engine& engine, const WindowOptions& options);
+    ~SdlWindowBackend() override;
+
+    bool pollEvents(Engine& engine) override;
+    float frameSeconds() override;
+    void present(Engine& engine) override;
+    bool screenshot(Engine& engine, const std::string& path) override;
+
+    SDL_Window* window() const { return window_; }
+    const Mixer& mixer() const { return mixer_; }
+
+  private:
+    explicit SdlWindowBackend(Engine& engine) : mixer_(engine) {}
+    void updateScreen(Engine& engine);
+    void toggleFullscreen();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    std::unique_ptr<DrawListPainter> painter_;
+    Mixer mixer_;
+    PointerEvents pointer_;
+    PointerEvents::Frame frame_;
+    Uint64 lastTick_ = 0, lastPresent_ = 0;
+    bool presented_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,102 @@
+#include "TextCache.h"
+
+#include "AssetFile.h"
+#include "SdlColor.h"
+#include "core/Engine.h"
+
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 120;
+
+Uint32 pack(SDL_Color c) { return Uint32(c.r) << 24 | Uint32(c.g) << 16 | Uint32(c.b) << 8 | c.a; }
+SDL_Color unpack(Uint32 v) { return {Uint8(v >> 24), Uint8(v >> 16), Uint8(v >> 8), Uint8(v)}; }
+
+SDL_Surface* renderLines(TTF_Font* font, const std::string& text, SDL_Color color, int wrap) {
+    return wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, Uint32(wrap))
+                    : TTF_RenderUTF8_Blended(font, text.c_str(), color);
+}
+
+} // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, Engine& engine)
+    : renderer_(renderer), engine_(engine), runs_(kKeepFrames, [](TextRun& r) {
+          if (r.texture) SDL_DestroyTexture(r.texture);
+      }) {}
+
+TextCache::~TextCache() {
+    runs_.clear();
+    for (auto& [key, f] : fonts_)
+        TTF_CloseFont(f);
+}
+
+const TextRun& TextCache::get(const DrawText& t) {
+    SDL_Color face = toSdlColor(t.face);
+    face.a = 255;
+    const SDL_Color outline = toSdlColor(t.outline);
+    const int outlineWidth =
+        outline.a && t.outlineWidth > 0 ? std::max(1, int(std::lround(t.outlineWidth))) : 0;
+    const int wrap = t.maxWidth > 0 ? std::max(1, int(t.maxWidth)) : 0;
+    const int align = t.align.x < 0.25f   ? TTF_WRAPPED_ALIGN_LEFT
+                      : t.align.x > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
+                                          : TTF_WRAPPED_ALIGN_CENTER;
+    const Key key{t.text,
+                  t.font,
+                  std::clamp(int(std::lround(t.pixelSize)), 1, 1000),
+                  outlineWidth,
+                  wrap,
+                  pack(face),
+                  outlineWidth ? pack(outline) : 0,
+                  wrap ? align : 0};
+    return runs_.get(key, [&] { return render(key); });
+}
+
+TTF_Font* TextCache::font(const std::string& path, int size, int outline) {
+    auto it = fonts_.find({path, size, outline});
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = nullptr;
+    if (SDL_RWops* file = openAsset(engine_.assets(), path)) f = TTF_OpenFontRW(file, 1, size);
+    if (!f) {
+        if (failed_.insert(path).second)
+            engine_.log.line("render: cannot read the font " + path + " (" + TTF_GetError() + ")");
+        return nullptr;
+    }
+    TTF_SetFontOutline(f, outline);
+    fonts_[{path, size, outline}] = f;
+    return f;
+}
+
+TextRun TextCache::render(const Key& key) {
+    const auto& [text, path, size, outline, wrap, face, outlineColor, align] = key;
+    TTF_Font* faceFont = text.empty() ? nullptr : font(path, size, 0);
+    if (!faceFont) return {};
+    TTF_SetFontWrappedAlign(faceFont, align);
+    SDL_Surface* surface = renderLines(faceFont, text, unpack(face), wrap);
+    // The outline is the same text in a thicker font, drawn under the face.
+    if (surface && outline) {
+        if (TTF_Font* outlineFont = font(path, size, outline)) {
+            TTF_SetFontWrappedAlign(outlineFont, align);
+            if (SDL_Surface* under =
+                    renderLines(outlineFont, text, unpack(outlineColor), wrap ? wrap + 2 * outline : 0)) {
+                SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+                SDL_Rect at{outline, outline, surface->w, surface->h};
+                SDL_BlitSurface(surface, nullptr, under, &at);
+                SDL_FreeSurface(surface);
+                surface = under;
+            }
+        }
+    }
+    if (!surface) return {};
+    TextRun run{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (run.texture) {
+        SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeLinear);
+    }
+    return run;
+}
+
+} // namespace eng

@@ -1,0 +1,58 @@
+#include "TextureCache.h"
+
+#include "AssetFile.h"
+#include "core/Engine.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+constexpr std::uint64_t kKeepFrames = 600; // pictures are dear to rasterise: keep them ten seconds
+constexpr float kStep = 1.25f;
+constexpr int kMinHeight = 8, kMaxHeight = 4096;
+
+bool isSvg(const std::string& path) {
+    return path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
+}
+
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine)
+    : renderer_(renderer), engine_(engine), textures_(kKeepFrames, [](SDL_Texture*& t) {
+          if (t) SDL_DestroyTexture(t);
+      }) {}
+
+int TextureCache::rasterHeight(float pixelHeight) {
+    if (!(pixelHeight > kMinHeight)) return kMinHeight;
+    const int steps = int(std::ceil(std::log(pixelHeight / kMinHeight) / std::log(kStep) - 1e-4f));
+    return std::min(int(std::ceil(kMinHeight * std::pow(kStep, float(steps)) - 1e-3f)), kMaxHeight);
+}
+
+SDL_Texture* TextureCache::get(const std::string& path, float pixelHeight) {
+    const int height = isSvg(path) ? rasterHeight(pixelHeight) : 0;
+    return textures_.get({path, height}, [&] { return load(path, height); });
+}
+
+SDL_Texture* TextureCache::load(const std::string& path, int height) {
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* file = openAsset(engine_.assets(), path)) {
+        surface = height ? IMG_LoadSizedSVG_RW(file, 0, height) : IMG_Load_RW(file, 0);
+        SDL_RWclose(file);
+    }
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (!texture) {
+        if (failed_.insert(path).second)
+            engine_.log.line("render: cannot draw the picture " + path + " (" + SDL_GetError() + ")");
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+} // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+#include "FrameCache.h"
+
+#include <SDL.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+namespace eng {
+
+class Engine;
+
+// Pictures as textures of one renderer. An SVG is rasterised at the height it is drawn at, rounded up
+// to a step of a 1.25 ratio so that small changes of size (a pulse, a resize) reuse one texture;
+// other formats load at their own size.
+class TextureCache {
+  public:
+    TextureCache(SDL_Renderer* renderer, Engine& engine);
+    // Null when the picture cannot be read (logged once per path).
+    SDL_Texture* get(const std::string& path, float pixelHeight);
+    void endFrame() { textures_.endFrame(); }
+    std::size_t size() const { return textures_.size(); }
+
+    // The raster height for a drawn height: the smallest step at or above it, within limits.
+    static int rasterHeight(float pixelHeight);
+
+  private:
+    SDL_Texture* load(const std::string& path, int height);
+
+    SDL_Renderer* renderer_;
+    Engine& engine_;
+    FrameCache<std::pair<std::string, int>, SDL_Texture*> textures_;
+    std::set<std::string> failed_;
+};
+
+} // namespace eng

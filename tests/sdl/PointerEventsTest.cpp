@@ -1,0 +1,123 @@
+// The game's one pointer out of SDL's mouse and touch events.
+#include "backend/sdl/PointerEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using eng::PointerType;
+
+namespace {
+
+SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = button;
+    e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event mouseMove(int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.which = which;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+// What a run of events gives, written "down 10,20".
+std::vector<std::string> run(const std::vector<SDL_Event>& events, eng::PointerEvents::Frame frame) {
+    eng::PointerEvents p;
+    std::vector<std::string> out;
+    for (const SDL_Event& e : events)
+        if (auto in = p.translate(e, frame)) {
+            const char* type = in->type == PointerType::Down ? "down"
+                               : in->type == PointerType::Up ? "up"
+                                                             : "move";
+            out.push_back(std::string(type) + " " + std::to_string(int(in->x)) + "," +
+                          std::to_string(int(in->y)));
+        }
+    return out;
+}
+
+} // namespace
+
+TEST(PointerEvents, MouseAndFirstTouchBecomeOnePointerInOutputPixels) {
+    const eng::PointerEvents::Frame plain{1, 1280, 720}, dense{2, 2560, 1440};
+    struct Case {
+        const char* name;
+        std::vector<SDL_Event> events;
+        eng::PointerEvents::Frame frame;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"left click",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), mouseMove(15, 25),
+          mouseButton(SDL_MOUSEBUTTONUP, 16, 26)},
+         plain,
+         {"down 10,20", "move 15,25", "up 16,26"}},
+        {"points scaled on a dense screen",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), mouseButton(SDL_MOUSEBUTTONUP, 10, 20)},
+         dense,
+         {"down 20,40", "up 20,40"}},
+        {"other buttons are not the pointer",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT),
+          mouseButton(SDL_MOUSEBUTTONUP, 1, 1, SDL_BUTTON_MIDDLE)},
+         plain,
+         {}},
+        {"a touch, normalised to the window",
+         {finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), finger(SDL_FINGERMOTION, 7, 0.75f, 0.5f),
+          finger(SDL_FINGERUP, 7, 0.75f, 0.5f)},
+         dense,
+         {"down 1280,360", "move 1920,720", "up 1920,720"}},
+        {"a second finger is ignored until the first lifts",
+         {finger(SDL_FINGERDOWN, 1, 0.1f, 0.1f), finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f),
+          finger(SDL_FINGERMOTION, 2, 0.8f, 0.8f), finger(SDL_FINGERUP, 2, 0.8f, 0.8f),
+          finger(SDL_FINGERUP, 1, 0.2f, 0.2f), finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f)},
+         plain,
+         {"down 128,72", "up 256,144", "down 640,360"}},
+        {"the mouse copy of a touch is not a second press",
+         {finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f),
+          mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+          mouseMove(650, 360, SDL_TOUCH_MOUSEID), finger(SDL_FINGERUP, 3, 0.5f, 0.5f),
+          mouseButton(SDL_MOUSEBUTTONUP, 640, 360, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
+         plain,
+         {"down 640,360", "up 640,360"}},
+        {"a repeated press or a release without a press is dropped",
+         {mouseButton(SDL_MOUSEBUTTONUP, 5, 5), mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5),
+          mouseButton(SDL_MOUSEBUTTONDOWN, 6, 6)},
+         plain,
+         {"down 5,5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.events, c.frame), c.expected);
+    }
+}
+
+TEST(PointerEvents, LosingTheWindowEndsAPressWhereItWas) {
+    eng::PointerEvents p;
+    EXPECT_FALSE(p.cancel());
+    p.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), {1, 100, 100});
+    p.translate(mouseMove(30, 40), {1, 100, 100});
+    const auto up = p.cancel();
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->type, PointerType::Up);
+    EXPECT_EQ(up->x, 30);
+    EXPECT_EQ(up->y, 40);
+    EXPECT_FALSE(p.cancel());
+    EXPECT_FALSE(p.translate(mouseButton(SDL_MOUSEBUTTONUP, 30, 40), {1, 100, 100})) << "already released";
+}

@@ -1,0 +1,65 @@
+// The window backend on SDL's dummy video driver, the missing display, and screenshots with no window.
+#include "EngineTestKit.h"
+#include "SdlTestKit.h"
+#include "backend/sdl/SdlBackend.h"
+
+using namespace sdltest;
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+  protected:
+    QuietEngine q{"tests/fixtures/sdl"};
+    testkit::TempDir dir;
+    EnvVar audio{"SDL_AUDIODRIVER", "disk"}, audioFile{"SDL_DISKAUDIOFILE", dir.file("mixed.raw")};
+};
+
+} // namespace
+
+TEST_F(WindowTest, AWindowSetsTheScreenDrawsFramesAndCloses) {
+    EnvVar video("SDL_VIDEODRIVER", "dummy");
+    auto backend = eng::openWindow(q.engine, {640, 360, false});
+    ASSERT_TRUE(backend);
+    EXPECT_EQ(q.engine.screen.width, 640);
+    EXPECT_EQ(q.engine.screen.height, 360);
+    EXPECT_EQ(q.engine.screen.density, 1);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(backend->pollEvents(q.engine));
+        const float dt = backend->frameSeconds();
+        EXPECT_GT(dt, 0);
+        EXPECT_LT(dt, 1);
+        q.engine.runFrame(dt);
+        backend->present(q.engine);
+    }
+    EXPECT_TRUE(q.engine.log.contains("window: first frame after "));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(backend->pollEvents(q.engine));
+}
+
+TEST_F(WindowTest, NoDisplayIsAClearMessageNotACrash) {
+    EnvVar video("SDL_VIDEODRIVER", "x11"), display("DISPLAY", std::nullopt),
+        wayland("WAYLAND_DISPLAY", std::nullopt);
+    EXPECT_EQ(eng::openWindow(q.engine, {}), nullptr);
+    ASSERT_FALSE(q.engine.log.lines().empty());
+    const std::string& line = q.engine.log.lines().back();
+    EXPECT_EQ(line.rfind("window: ", 0), 0u) << line;
+    EXPECT_NE(line.find("--headless"), std::string::npos) << line;
+}
+
+TEST_F(WindowTest, AScreenshotNeedsNoWindowAndABadPathIsReported) {
+    EnvVar video("SDL_VIDEODRIVER", std::nullopt), display("DISPLAY", std::nullopt);
+    q.engine.screen = {320, 200, 1};
+    q.engine.runFrame(1.0f / 60);
+    const std::string path = dir.file("shot.png");
+    ASSERT_TRUE(eng::writeScreenshot(q.engine, path));
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 320);
+    EXPECT_EQ(shot->h, 200);
+    SDL_FreeSurface(shot);
+
+    EXPECT_FALSE(eng::writeScreenshot(q.engine, dir.file("no/such/folder/shot.png")));
+    EXPECT_TRUE(q.engine.log.contains("screenshot: cannot write "));
+}
