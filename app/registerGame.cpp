@@ -1,7 +1,9 @@
 #include "registerGame.h"
 
+#include "cards/registerCards.h"
+
 namespace fn {
 
-void registerGame(eng::Registry&) {}
+void registerGame(eng::Registry& r) { registerCards(r); }
 
 } // namespace fn

@@ -36,7 +36,7 @@ void dealTo(eng::Engine& engine, std::vector<eng::ObjectRef>& open, int number) 
     eng::RemoveAt(open, at);
     tiklaDondur* logic = cardOf(card);
     eng::SceneObject* text = numberOf(card);
-    eng::Label* label = text ? text->get<eng::Label>() : nullptr;
+    eng::Label* label = text ? text->getInChildren<eng::Label>() : nullptr;
     if (!logic || !label) {
         engine.fault("Canvas: a card without tiklaDondur or a \"Text1\" label");
         return;
