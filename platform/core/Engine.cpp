@@ -1,7 +1,7 @@
 #include "Engine.h"
 
 #include "AssetStore.h"
-#include "ads/AdService.h"
+#include "ads/HouseAdService.h"
 #include "audio/Audio.h"
 #include "input/Input.h"
 #include "physics/Physics.h"
@@ -13,7 +13,7 @@ namespace eng {
 Engine::Engine()
     : assets_(std::make_unique<AssetStore>(*this)), input_(std::make_unique<Input>(*this)),
       physics_(std::make_unique<Physics>(*this)), audio_(std::make_unique<Audio>(*this)),
-      renderer_(std::make_unique<Renderer>(*this)) {
+      renderer_(std::make_unique<Renderer>(*this)), ads_(std::make_unique<HouseAdService>(*this)) {
     registerEngineComponents(registry);
 }
 

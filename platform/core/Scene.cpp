@@ -55,6 +55,15 @@ void Scene::destroy(SceneObject* obj, float delay) {
     else destroyLater_.push_back({obj->weak_from_this(), engine_.clock.time + delay});
 }
 
+bool Scene::destroyQueued(const SceneObject& obj) const {
+    for (const auto& weak : destroyNow_) {
+        const auto queued = weak.lock();
+        for (const SceneObject* o = &obj; queued && o; o = o->parent_)
+            if (o == queued.get()) return true;
+    }
+    return false;
+}
+
 void Scene::flushDestroys() {
     const double now = engine_.clock.time;
     for (auto it = destroyLater_.begin(); it != destroyLater_.end();) {

@@ -46,6 +46,8 @@ public:
     void destroy(SceneObject* obj, float delay = 0);
     // End of frame: due delayed destroys, then every destroy of this frame.
     void flushDestroys();
+    // Destroyed without delay in this frame, itself or an ancestor: gone at the end of the frame.
+    bool destroyQueued(const SceneObject& obj) const;
 
     // Every component of objects in tree order (hidden ones included), for the frame loop.
     std::vector<Component*> componentsInOrder() const;

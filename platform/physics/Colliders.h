@@ -1,4 +1,5 @@
 #pragma once
+#include "Physics.h"
 #include "core/Component.h"
 #include "core/Registry.h"
 
@@ -6,24 +7,30 @@
 
 namespace eng {
 
+struct PhysicsBody; // the world's record of an object's body (PhysicsImpl.h)
+
 // A 2D collider: taps reach the object through it, and the physics world collides with it. With no
 // Body on the object it is static and follows the object's transform.
 class Collider2D : public Component {
-public:
+  public:
     Vec2 offset;            // local units, from the object's origin
     bool isTrigger = false; // reports overlaps without pushing
     // Is the world point inside the collider as placed now (object's world matrix)?
     virtual bool containsWorld(Vec2 world) const = 0;
-    ~Collider2D() override;
+    ~Collider2D() override; // takes its fixture out of the world at once
 
-protected:
+  protected:
     template <class T> static void describeCommon(TypeBuilder<T>& t) {
         t.field("offset", &T::offset).field("isTrigger", &T::isTrigger);
     }
+
+  private:
+    friend struct Physics::Impl;
+    PhysicsBody* body_ = nullptr; // set while the collider has a fixture
 };
 
 class BoxCollider : public Collider2D {
-public:
+  public:
     Vec2 size{1, 1}; // local units
     static void describe(TypeBuilder<BoxCollider>& t) {
         describeCommon(t);
@@ -33,7 +40,7 @@ public:
 };
 
 class CircleCollider : public Collider2D {
-public:
+  public:
     float radius = 0.5f; // local units (scaled by the larger of the object's x and y scale)
     static void describe(TypeBuilder<CircleCollider>& t) {
         describeCommon(t);
@@ -43,17 +50,19 @@ public:
 };
 
 // A rigid body: "dynamic" moves under gravity and contacts, "kinematic" moves by its velocity only,
-// "static" stays. Body and transform are kept in step every physics step.
+// "static" stays. Body and transform are kept in step every physics step: the world writes the
+// position, rotation and velocity back after each step, and a transform or velocity that game code
+// changed is taken over before the next. Solid contacts need a dynamic body on one side.
 class Body : public Component {
-public:
+  public:
     std::string bodyType = "dynamic";
-    Vec2 velocity;           // world units per second
-    float angularVelocity = 0; // degrees per second
-    float gravityScale = 1;
-    bool fixedRotation = false;
-    float density = 1;       // kg per square world unit
-    float friction = 0.4f;   // 0..1
-    float bounciness = 0;    // 0..1
+    Vec2 velocity;              // world units per second
+    float angularVelocity = 0;  // degrees per second
+    float gravityScale = 1;     // times the world's gravity
+    bool fixedRotation = false; // never turns
+    float density = 1;          // kg per square world unit
+    float friction = 0.4f;      // 0..1
+    float bounciness = 0;       // 0..1
 
     static void describe(TypeBuilder<Body>& t) {
         t.field("bodyType", &Body::bodyType)
@@ -67,7 +76,11 @@ public:
     }
     bool isKinematic() const { return bodyType == "kinematic"; }
     void setKinematic(bool k) { bodyType = k ? "kinematic" : "dynamic"; }
-    ~Body() override;
+    ~Body() override; // its object's colliders stay, as static ones
+
+  private:
+    friend struct Physics::Impl;
+    PhysicsBody* body_ = nullptr; // set while the world simulates it
 };
 
 } // namespace eng

@@ -1,18 +1,49 @@
-// BOOTSTRAP: replaced by the physics module.
 #include "Physics.h"
+
 #include "Colliders.h"
+#include "PhysicsImpl.h"
 #include "core/EngineComponents.h"
+
+#include <cmath>
+
 namespace eng {
-struct Physics::Impl {};
-Physics::Physics(Engine& engine) : engine_(engine) {}
+
+Physics::Physics(Engine& engine) : impl_(std::make_unique<Impl>(engine)) { impl_->newWorld(gravity); }
+
 Physics::~Physics() = default;
-void Physics::step(float) {}
-void Physics::reset() {}
-Collider2D::~Collider2D() = default;
-Body::~Body() = default;
+
+void Physics::step(float gameDt) {
+    if (!(gameDt > 0)) return; // the clock stands still
+    accumulator_ += gameDt;
+    for (int steps = 0; accumulator_ >= kStep; ++steps) {
+        if (steps == kMaxStepsPerFrame) {
+            accumulator_ = std::fmod(accumulator_, kStep);
+            break;
+        }
+        impl_->step(gravity);
+        accumulator_ -= kStep;
+    }
+}
+
+void Physics::reset() {
+    accumulator_ = 0;
+    impl_->newWorld(gravity);
+}
+
+std::size_t Physics::bodyCount() const { return impl_->bodies.size(); }
+
+Collider2D::~Collider2D() {
+    if (body_) body_->world->forget(*this);
+}
+
+Body::~Body() {
+    if (body_) body_->world->forget(*this);
+}
+
 void registerPhysicsComponents(Registry& r) {
     r.add<BoxCollider>("BoxCollider");
     r.add<CircleCollider>("CircleCollider");
     r.add<Body>("Body");
 }
+
 } // namespace eng

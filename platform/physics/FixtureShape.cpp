@@ -1,0 +1,59 @@
+#include "FixtureShape.h"
+
+#include "Colliders.h"
+#include "core/SceneObject.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+// Box2D needs some area to give a shape mass; a collider scaled to nothing keeps this much.
+constexpr float kMinExtent = 0.01f;
+constexpr float kTolerance = 1e-4f; // world units
+
+bool near(float a, float b) { return std::abs(a - b) <= kTolerance; }
+} // namespace
+
+bool FixtureShape::of(const Collider2D& collider, const SceneObject& object, FixtureShape& out) {
+    const Affine2 m = object.worldMatrix();
+    const Vec2 s = m.scale();
+    // The offset is local: scaled and turned with the object, then seen from the body's angle.
+    const Vec2 d = m.apply(collider.offset) - m.apply({0, 0});
+    const float turn = -object.worldRotation() * kDegToRad;
+    const float cs = std::cos(turn), sn = std::sin(turn);
+    out.centre = {d.x * cs - d.y * sn, d.x * sn + d.y * cs};
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        out.circle = false;
+        out.halfExtent = {std::max(kMinExtent, std::abs(box->size.x) * s.x / 2),
+                          std::max(kMinExtent, std::abs(box->size.y) * s.y / 2)};
+        out.radius = 0;
+        return true;
+    }
+    if (const auto* circle = dynamic_cast<const CircleCollider*>(&collider)) {
+        out.circle = true;
+        out.halfExtent = {};
+        out.radius = std::max(kMinExtent, std::abs(circle->radius) * std::max(s.x, s.y));
+        return true;
+    }
+    return false;
+}
+
+bool FixtureShape::closeTo(const FixtureShape& o) const {
+    return circle == o.circle && near(centre.x, o.centre.x) && near(centre.y, o.centre.y) &&
+           near(halfExtent.x, o.halfExtent.x) && near(halfExtent.y, o.halfExtent.y) && near(radius, o.radius);
+}
+
+void FixtureShape::applyTo(b2Shape& shape) const {
+    if (circle) {
+        auto& c = static_cast<b2CircleShape&>(shape);
+        c.m_p.Set(centre.x, centre.y);
+        c.m_radius = radius;
+    } else {
+        static_cast<b2PolygonShape&>(shape).SetAsBox(halfExtent.x, halfExtent.y, {centre.x, centre.y}, 0);
+    }
+}
+
+} // namespace eng

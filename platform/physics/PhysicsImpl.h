@@ -1,0 +1,51 @@
+#pragma once
+#include "ContactTracker.h"
+#include "Physics.h"
+#include "PhysicsBody.h"
+
+#include <box2d/box2d.h>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class Body;
+class Collider2D;
+class Engine;
+class Scene;
+
+// The bridge between the scene and one b2World: it makes bodies for new colliders, pushes game-side
+// changes in before a step, writes poses and velocities back after it and reports the contacts.
+struct Physics::Impl {
+    explicit Impl(Engine& engine) : engine(engine) {}
+    ~Impl();
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    void newWorld(Vec2 gravity); // drops every body of the old one
+    void step(Vec2 gravity);
+    // A collider or body component going away: its fixture or body leaves the world at once.
+    void forget(Collider2D& collider);
+    void forget(Body& component);
+
+    Engine& engine;
+    std::unique_ptr<b2World> world;
+    std::vector<std::unique_ptr<PhysicsBody>> bodies; // creation order, so runs repeat exactly
+
+  private:
+    void adoptNew(Scene& scene);
+    PhysicsBody& makeBody(SceneObject& object);
+    void link(PhysicsBody& record, Body* component);
+    void addFixture(PhysicsBody& record, Collider2D& collider);
+    void pushIn(PhysicsBody& record);
+    void writeBack(PhysicsBody& record);
+    b2BodyType typeFor(PhysicsBody& record);
+    void destroy(PhysicsBody& record);
+    void unlinkAll();
+
+    ContactTracker contacts_;
+    std::uint64_t nextFixtureId_ = 0;
+    unsigned generation_ = 0; // counts worlds, so a delivery can tell a hook replaced the scene
+};
+
+} // namespace eng

@@ -1,0 +1,12 @@
+#include "donAnamenu.h"
+
+#include "core/Engine.h"
+
+namespace fn {
+
+void donAnamenu::donMenu() {
+    engine().clock.rate = 1;
+    engine().loadScene("menu");
+}
+
+} // namespace fn

@@ -1,0 +1,14 @@
+#pragma once
+#include "core/Component.h"
+#include "core/Registry.h"
+
+namespace fn {
+
+// The quit button: asks for a full-screen ad and quits at once, without waiting for it.
+class exitCode : public eng::Component {
+  public:
+    static void describe(eng::TypeBuilder<exitCode>& t) { t.op("cik", &exitCode::cik); }
+    void cik();
+};
+
+} // namespace fn

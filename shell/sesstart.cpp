@@ -1,0 +1,27 @@
+#include "sesstart.h"
+
+#include "core/Engine.h"
+#include "sescal.h"
+
+#include <charconv>
+
+namespace fn {
+
+void sesstart::start() {
+    eng::SceneObject* canvas = object().scene()->find("Canvas");
+    sescal* board = canvas ? canvas->get<sescal>() : nullptr;
+    if (!board) {
+        engine().fault(object().path() + ": sesstart finds no sound board on a shown \"Canvas\"");
+        return;
+    }
+    const std::string& name = object().name;
+    int n = 0;
+    const auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), n);
+    if (err != std::errc() || end != name.data() + name.size() || n < 1) {
+        engine().fault(object().path() + ": sesstart needs an object named by a number from 1");
+        return;
+    }
+    board->playsayilarDelay(n - 1);
+}
+
+} // namespace fn

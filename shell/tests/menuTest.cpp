@@ -1,0 +1,135 @@
+// The shipped menu scene, played through real pointer input, and the game run from the command line.
+#include "ShellTestKit.h"
+#include "input/Button.h"
+#include "input/Input.h"
+#include "render/Layout.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+class menuTest : public shelltest::ShellTest {
+  protected:
+    menuTest() {
+        engine.prefs.open(home.file("prefs.json"));
+        startMenu();
+    }
+    void startMenu() {
+        ASSERT_TRUE(engine.loadSceneNow("menu")) << engine.log.lines().back();
+        frames(1);
+    }
+    eng::SceneObject& at(const std::string& path) {
+        eng::SceneObject* o = engine.scene()->byPath(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    // A finger down and up at the centre of the object on the screen.
+    void tap(const std::string& path) {
+        eng::Quad q;
+        ASSERT_TRUE(eng::uiQuad(engine, at(path), q)) << path;
+        tapScreen(q);
+    }
+    void tapScreen(const eng::Quad& q) {
+        const eng::Vec2 c = (q.p[0] + q.p[2]) * 0.5f;
+        engine.input().queue({eng::PointerType::Down, c.x, c.y});
+        frames(1);
+        engine.input().queue({eng::PointerType::Up, c.x, c.y});
+        frames(2); // the click, then a load it asked for
+    }
+    bool shown(const std::string& path) { return at(path).shownInScene(); }
+    std::string picture(const std::string& path) { return at(path).get<eng::Image>()->sprite.path; }
+
+    testkit::TempDir home;
+};
+
+TEST_F(menuTest, TwelveLevelButtonsLoadTheirLevels) {
+    for (int k = 1; k <= 12; ++k) {
+        SCOPED_TRACE(k);
+        auto* button = at("Canvas/" + std::to_string(k)).get<eng::Button>();
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(button->onClick.size(), 1u);
+        EXPECT_EQ(button->onClick[0].target.get(), engine.scene()->find("Menu"));
+        EXPECT_EQ(button->onClick[0].component, "bolumSec");
+        EXPECT_EQ(button->onClick[0].op, "yukle" + std::to_string(k));
+        EXPECT_EQ(picture("Canvas/" + std::to_string(k)), "sprites/menu/level_" + std::to_string(k) + ".svg");
+    }
+    ASSERT_NE(engine.scene()->find("AdManager"), nullptr);
+
+    tap("Canvas/Panel/English"); // close the first-run panel
+    // A level whose scene is not there yet: refused with a line, the menu stays.
+    tap("Canvas/7");
+    EXPECT_EQ(engine.activeSceneName(), "menu");
+    EXPECT_TRUE(logged("scene: "));
+    EXPECT_EQ(asked().back(), "banner 1 hide");
+}
+
+TEST_F(menuTest, AFirstRunAsksForTheLanguageAndTheChoiceIsKept) {
+    EXPECT_TRUE(shown("Canvas/Panel"));
+    EXPECT_EQ(picture("Canvas/Dil"), "sprites/menu/flag_tr.svg");
+    // The panel covers the level buttons.
+    tap("Canvas/9");
+    EXPECT_EQ(askedCount(" hide"), 0);
+    tap("Canvas/Panel/English");
+    EXPECT_FALSE(shown("Canvas/Panel"));
+    EXPECT_EQ(picture("Canvas/Dil"), "sprites/menu/flag_en.svg");
+
+    engine.prefs.open(home.file("prefs.json")); // the next run
+    startMenu();
+    EXPECT_FALSE(shown("Canvas/Panel"));
+    EXPECT_EQ(picture("Canvas/Dil"), "sprites/menu/flag_en.svg");
+    tap("Canvas/Dil");
+    EXPECT_TRUE(shown("Canvas/Panel"));
+    tap("Canvas/Panel/Turkce");
+    EXPECT_FALSE(shown("Canvas/Panel"));
+    EXPECT_EQ(engine.prefs.getString("dil"), "tr");
+}
+
+TEST_F(menuTest, TheThirdStartShowsAFullScreenAdOverTheMenuUntilClosed) {
+    frames(40);
+    EXPECT_TRUE(ads->bannerShown());
+    startMenu();
+    startMenu();
+    EXPECT_EQ(engine.prefs.getInt("sayac"), 3);
+    frames(40);
+    ASSERT_TRUE(ads->coversGame());
+    tap("Canvas/Panel/English"); // under the ad: the ad takes it, up goes the grown-up gate
+    EXPECT_TRUE(shown("Canvas/Panel"));
+    EXPECT_TRUE(ads->gateOpen());
+    tapScreen(ads->closeButton()); // back to the ad
+    EXPECT_TRUE(ads->coversGame());
+    tapScreen(ads->closeButton());
+    EXPECT_FALSE(ads->coversGame());
+    tap("Canvas/Panel/English");
+    EXPECT_FALSE(shown("Canvas/Panel"));
+}
+
+TEST_F(menuTest, QuitAsksForAnAdAndQuits) {
+    tap("Canvas/Panel/Turkce");
+    tap("Canvas/Cikis");
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_EQ(askedCount("interstitial 1 load"), 1);
+}
+
+TEST(menuRunTest, AHeadlessFirstRunShowsTheLanguagePanelInTheDump) {
+    testkit::TempDir dir;
+    dir.write("empty.json", "{}");
+    const std::string cmd = std::string(FN_BINARY) + " --headless --scene menu --frames 60 --assets " +
+                            shelltest::assetsDir() + " --prefs " + dir.file("empty.json") + " --sound-log " +
+                            dir.file("s.txt") + " --dump " + dir.file("d.json") + " 2>" + dir.file("err.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const auto dump = nlohmann::json::parse(std::ifstream(dir.file("d.json")));
+    EXPECT_EQ(dump["scene"], "menu");
+    bool found = false;
+    for (const auto& o : dump["objects"])
+        if (o["path"] == "Canvas/Panel") {
+            found = true;
+            EXPECT_TRUE(o["shown"].get<bool>());
+            EXPECT_TRUE(o["shownInScene"].get<bool>());
+        }
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(dump["ads"]["bannerShown"].get<bool>());
+    EXPECT_EQ(dump["prefs"]["sayac"], 1);
+}
+
+} // namespace
