@@ -28,7 +28,7 @@ def card(index, x, y):
                  "components": [{"type": "Image", "sprite": "sprites/cards/card_matched.svg",
                                  "raycastTarget": False}]},
                 {"name": "sayi", "rect": STRETCH,
-                 "components": [{"type": "Label", "font": "fonts/Quicksand-Bold.ttf", "fontSize": 96, "color": "#2f5fd9"}]},
+                 "components": [{"type": "Label", "font": "fonts/Quicksand-Bold.ttf", "fontSize": 84, "color": "#2f5fd9"}]},
             ],
         }],
     }
@@ -58,7 +58,7 @@ def owl():
             {"name": "baykus", "rect": STRETCH,
              "components": [{"type": "Image", "sprite": "sprites/cards/helper_owl.svg", "preserveAspect": True,
                              "raycastTarget": False}]},
-            {"name": "goz", "rect": {"anchor": [1, 1], "size": [76, 76]}, "position": [-14, -6],
+            {"name": "goz", "rect": {"anchor": [0.5, 1], "pivot": [0.5, 0], "size": [72, 72]}, "position": [0, -22],
              "components": [{"type": "Image", "sprite": "sprites/common/button_eye.svg", "raycastTarget": False}]},
         ],
     }
