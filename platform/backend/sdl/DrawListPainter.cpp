@@ -3,6 +3,7 @@
 #include "LineStrip.h"
 #include "SdlColor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -47,7 +48,8 @@ void DrawListPainter::fill(const DrawFill& f) {
 }
 
 void DrawListPainter::image(const DrawImage& d) {
-    if (SDL_Texture* t = textures_.get(d.texture, d.pixelHeight)) quad(t, d.quad, toSdlColor(d.tint));
+    if (d.texture.empty()) quad(nullptr, d.quad, toSdlColor(d.tint)); // a solid quad of its tint
+    else if (SDL_Texture* t = textures_.get(d.texture, d.pixelHeight)) quad(t, d.quad, toSdlColor(d.tint));
 }
 
 void DrawListPainter::text(const DrawText& t) {
@@ -68,7 +70,30 @@ void DrawListPainter::line(const DrawLine& l) {
     if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
 }
 
+namespace {
+bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+} // namespace
+
 void DrawListPainter::quad(SDL_Texture* texture, const Quad& q, SDL_Color color) {
+    // Upright quads (most pictures) go through the plain copy: SDL 2.26's software renderer writes
+    // past its surface when a textured triangle reaches the surface's right or bottom edge.
+    const Vec2* p = q.p;
+    if (near(p[0].y, p[1].y) && near(p[2].y, p[3].y) && near(p[0].x, p[3].x) && near(p[1].x, p[2].x)) {
+        const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
+                            std::fabs(p[0].y - p[3].y)};
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        const int flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[0].y < p[3].y ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
     // Four triangles around the centre, not two: SDL's software renderer copies two triangles that
     // make an upright rectangle as a rectangle, and that copy loses a quarter turn.
     static constexpr SDL_FPoint uv[5] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}, {0.5f, 0.5f}};
