@@ -316,6 +316,9 @@ TEST_F(CardTable, ApplausePlaysOnceWithTheTwelfthPair) {
     EXPECT_EQ(played("sounds/fx/bell.ogg"), 12);
     frames(60);
     EXPECT_EQ(played("sounds/fx/alkis.ogg"), 1);
+    board().hepsiniGoster(); // a peek at a finished table still ends
+    seconds(3.1f);
+    EXPECT_FALSE(board().izinyok);
 }
 
 TEST_F(CardTable, TheOwlWondersFirstAfterTenSeconds) {
