@@ -1,9 +1,13 @@
 #include "registerGame.h"
 
+#include "cards/registerCards.h"
 #include "registerShell.h"
 
 namespace fn {
 
-void registerGame(eng::Registry& r) { registerShell(r); }
+void registerGame(eng::Registry& r) {
+    registerShell(r);
+    registerCards(r);
+}
 
 } // namespace fn

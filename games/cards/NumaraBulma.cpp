@@ -1,0 +1,97 @@
+#include "NumaraBulma.h"
+
+#include "BoardSound.h"
+#include "CardLookup.h"
+#include "core/Engine.h"
+#include "core/RemoveAt.h"
+#include "render/Label.h"
+#include "tiklaDondur.h"
+
+#include <string>
+
+namespace fn {
+
+void NumaraBulma::start() {
+    const CardRow cards = cardsUnder(*this);
+    for (int i = 0; i < kCardCount; ++i)
+        no[i] = cards[i];
+    sayiAta();
+    if (eng::Animation* a = owl()) a->playAutomatically = true;
+}
+
+eng::Animation* NumaraBulma::owl() const {
+    eng::SceneObject* button = object().child("Button");
+    eng::Animation* a = button ? button->get<eng::Animation>() : nullptr;
+    if (!a) engine().fault(object().path() + ": no \"Button\" with a clip player");
+    return a;
+}
+
+namespace {
+
+// Hands `number` to one of the cards still without one.
+void dealTo(eng::Engine& engine, std::vector<eng::ObjectRef>& open, int number) {
+    if (open.empty()) return;
+    const int at = engine.random.range(0, int(open.size()) - 1);
+    eng::SceneObject* card = open[at].get();
+    eng::RemoveAt(open, at);
+    tiklaDondur* logic = cardOf(card);
+    eng::SceneObject* text = numberOf(card);
+    eng::Label* label = text ? text->getInChildren<eng::Label>() : nullptr;
+    if (!logic || !label) {
+        engine.fault("Canvas: a card without tiklaDondur or a \"Text1\" label");
+        return;
+    }
+    logic->sayi = number;
+    label->text = std::to_string(number);
+}
+
+} // namespace
+
+void NumaraBulma::sayiAta() {
+    for (int pair = 0; pair < kPairCount && !sayilar.empty(); ++pair) {
+        const int at = engine().random.range(0, int(sayilar.size()) - 1);
+        const int number = sayilar[at];
+        eng::RemoveAt(sayilar, at);
+        dealTo(engine(), no, number);
+        dealTo(engine(), no, number);
+    }
+}
+
+void NumaraBulma::update() {
+    zaman -= dt();
+    if (zaman <= 0) {
+        zaman = engine().random.range(2.0f, 30.0f);
+        if (eng::Animation* a = owl()) a->play("soruYuzanim");
+    }
+    if (goster) {
+        gosterzaman -= dt();
+        if (gosterzaman <= 0) hepsiniGizle();
+    }
+}
+
+void NumaraBulma::hepsiniGoster() {
+    if (izinyok) return;
+    // The show sound answers every press, even one refused below.
+    boardSound(*this, "playShow");
+    const CardRow cards = cardsUnder(*this);
+    for (eng::SceneObject* card : cards)
+        if (eng::Animation* a = clipsOf(card); a && a->isPlaying()) return;
+    for (eng::SceneObject* card : cards)
+        if (eng::SceneObject* text = numberOf(card)) text->setShown(true);
+    goster = true;
+    gosterzaman = kShowAllSeconds;
+    izinyok = true;
+}
+
+void NumaraBulma::hepsiniGizle() {
+    for (eng::SceneObject* card : cardsUnder(*this)) {
+        const tiklaDondur* logic = cardOf(card);
+        // A card the child turned over before the peek stays open, waiting for its partner.
+        if (!logic || logic->oldu || logic->anibasladi) continue;
+        if (eng::SceneObject* text = numberOf(card)) text->setShown(false);
+    }
+    izinyok = false;
+    goster = false;
+}
+
+} // namespace fn

@@ -1,0 +1,336 @@
+// The card table on a fixture built in code: a "Canvas" with the sound board and the board, 24 bare
+// cards with the level's own clips, and the owl "Button". Taps go straight to the cards' click hook.
+#include "cards/NumaraBulma.h"
+#include "cards/dondur2.h"
+#include "cards/tiklaDondur.h"
+
+#include "anim/Animation.h"
+#include "app/registerGame.h"
+#include "audio/Audio.h"
+#include "core/AssetStore.h"
+#include "core/Engine.h"
+#include "render/Label.h"
+#include "scene/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+
+json cardJson(int i) {
+    return {
+        {"name", std::to_string(i)},
+        {"components",
+         {{{"type", "Animation"}, {"clips", {"cards/numaraDondur1", "cards/numaraDondur2", "cards/numara3"}}},
+          {{"type", "tiklaDondur"}, {"mat", "kartEslesti"}}}},
+        {"children",
+         {{{"name", "Text1"},
+           {"shown", false},
+           {"children",
+            {{{"name", "tamam"}, {"shown", false}},
+             {{"name", "sayi"}, {"components", {{{"type", "Label"}}}}}}}}}}};
+}
+
+json tableJson() {
+    json voices = json::array();
+    for (int n = 1; n <= 12; ++n)
+        voices.push_back("sounds/tr/" + std::to_string(n) + ".ogg");
+    json children = json::array();
+    for (int i = 1; i <= 24; ++i)
+        children.push_back(cardJson(i));
+    children.push_back({{"name", "Button"},
+                        {"components",
+                         {{{"type", "Animation"},
+                           {"clips", {"cards/soruYuzanim", "cards/yuzZipla"}},
+                           {"defaultClip", "soruYuzanim"}},
+                          {{"type", "dondur2"}}}},
+                        {"children", {{{"name", "baykus"}}}}});
+    return {{"name", "Canvas"},
+            {"components",
+             {{{"type", "AudioPlayer"}},
+              {{"type", "sescal"},
+               {"sayi", voices},
+               {"show", "sounds/fx/show.ogg"},
+               {"slide", "sounds/fx/slide.ogg"},
+               {"bell", "sounds/fx/bell.ogg"},
+               {"alkis", "sounds/fx/alkis.ogg"}},
+              {{"type", "NumaraBulma"}}}},
+            {"children", children}};
+}
+
+class CardTable : public ::testing::Test {
+  public:
+    void SetUp() override { build(7); }
+
+    void build(std::uint64_t seed) {
+        engine.log.setEcho(false);
+        engine.assets().setRoot(FN_SOURCE_DIR "/assets");
+        fn::registerGame(engine.registry);
+        engine.random.reseed(seed);
+        auto scene = std::make_unique<eng::Scene>(engine, "cards");
+        eng::LoadContext ctx(engine, "card table fixture");
+        eng::readObject(tableJson(), scene->root(), ctx);
+        ctx.resolveRefs(scene->root(), false);
+        engine.setScene(std::move(scene));
+        frames(1); // first-frame steps: the deal
+        ASSERT_FALSE(engine.log.contains("scene:")) << engine.log.lines().front();
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.runFrame(1.0f / 60);
+    }
+    void seconds(float s) { frames(int(s * 60 + 0.5f)); }
+    // Runs until no card's clip plays.
+    void settle() {
+        for (int i = 0; i < 600 && anyPlaying(); ++i)
+            frames(1);
+        ASSERT_FALSE(anyPlaying());
+    }
+    bool anyPlaying() {
+        for (int i = 1; i <= 24; ++i)
+            if (clips(i).isPlaying()) return true;
+        return false;
+    }
+
+    eng::SceneObject& canvas() { return *engine.scene()->byPath("Canvas"); }
+    eng::SceneObject& card(int i) { return *canvas().child(std::to_string(i)); }
+    fn::tiklaDondur& logic(int i) { return *card(i).get<fn::tiklaDondur>(); }
+    eng::Animation& clips(int i) { return *card(i).get<eng::Animation>(); }
+    eng::Animation& owl() { return *canvas().child("Button")->get<eng::Animation>(); }
+    fn::NumaraBulma& board() { return *canvas().get<fn::NumaraBulma>(); }
+    bool shown(int i) { return card(i).child("Text1")->shownSelf(); }
+    void tap(int i) { logic(i).onUiClick({}); }
+
+    // The two cards that carry `number`.
+    std::pair<int, int> pairOf(int number) {
+        std::vector<int> found;
+        for (int i = 1; i <= 24; ++i)
+            if (logic(i).sayi == number) found.push_back(i);
+        EXPECT_EQ(found.size(), 2u);
+        return {found.at(0), found.at(1)};
+    }
+    // A card whose number differs from card `i`'s.
+    int otherThan(int i) {
+        for (int j = 1; j <= 24; ++j)
+            if (logic(j).sayi != logic(i).sayi) return j;
+        return 0;
+    }
+    void match(int number) {
+        const auto [a, b] = pairOf(number);
+        tap(a);
+        tap(b);
+        settle();
+    }
+
+    int played(const std::string& clip) {
+        const auto& log = engine.audio().soundLog();
+        return int(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find("\t" + clip + "\t") != std::string::npos;
+        }));
+    }
+
+    eng::Engine engine;
+};
+
+TEST_F(CardTable, DealPutsEachNumberOnTwoFaceDownCards) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 99u}) {
+        build(seed);
+        std::map<int, int> count;
+        for (int i = 1; i <= 24; ++i) {
+            const int n = logic(i).sayi;
+            ASSERT_GE(n, 1);
+            ASSERT_LE(n, 12);
+            ++count[n];
+            EXPECT_EQ(card(i).getInChildren<eng::Label>()->text, std::to_string(n));
+            EXPECT_FALSE(shown(i));
+        }
+        EXPECT_EQ(count.size(), 12u) << "seed " << seed;
+        for (const auto& [n, c] : count)
+            EXPECT_EQ(c, 2) << "number " << n << ", seed " << seed;
+    }
+}
+
+TEST_F(CardTable, AFoundPairStaysOpenSpeaksRingsAndTakesTheMatchedStyle) {
+    const auto [a, b] = pairOf(5);
+    tap(a);
+    EXPECT_TRUE(clips(a).isPlaying("numaraDondur1"));
+    EXPECT_TRUE(logic(a).anibasladi);
+    tap(b); // while the first still turns
+    EXPECT_TRUE(clips(b).isPlaying("numaraDondur1"));
+    for (int i = 0; i < 120 && !logic(a).oldu; ++i)
+        frames(1);
+    EXPECT_TRUE(clips(a).isPlaying("numara3"));
+    EXPECT_TRUE(clips(b).isPlaying("numara3"));
+    EXPECT_TRUE(owl().isPlaying("yuzZipla"));
+    settle();
+    for (int i : {a, b}) {
+        EXPECT_TRUE(logic(i).oldu);
+        EXPECT_FALSE(logic(i).anibasladi);
+        EXPECT_TRUE(shown(i));
+        EXPECT_TRUE(card(i).child("Text1/tamam")->shownSelf());
+        EXPECT_EQ(card(i).getInChildren<eng::Label>()->material.name, "kartEslesti");
+        EXPECT_EQ(card(i).transform.rotation, eng::Vec3{});
+    }
+    EXPECT_EQ(played("sounds/fx/slide.ogg"), 2);
+    EXPECT_EQ(played("sounds/tr/5.ogg"), 2);
+    EXPECT_EQ(played("sounds/fx/bell.ogg"), 1);
+    EXPECT_EQ(played("sounds/fx/alkis.ogg"), 0);
+}
+
+TEST_F(CardTable, TwoDifferentNumbersTurnBackAndCanBeOpenedAgain) {
+    const int a = 1, b = otherThan(1);
+    tap(a);
+    tap(b);
+    settle();
+    for (int i : {a, b}) {
+        EXPECT_FALSE(shown(i));
+        EXPECT_FALSE(logic(i).oldu);
+        EXPECT_FALSE(logic(i).anibasladi);
+        EXPECT_EQ(card(i).transform.rotation, eng::Vec3{});
+    }
+    EXPECT_EQ(played("sounds/fx/slide.ogg"), 3); // two taps and the turn back
+    EXPECT_EQ(played("sounds/fx/bell.ogg"), 0);
+    tap(a);
+    EXPECT_TRUE(clips(a).isPlaying("numaraDondur1"));
+}
+
+TEST_F(CardTable, RefusedTaps) {
+    struct Case {
+        const char* name;
+        // Sets the table up and returns the card then tapped, which must not open.
+        std::function<int(CardTable&)> setUp;
+    };
+    const Case cases[] = {
+        {"a matched card",
+         [](CardTable& t) {
+             t.match(3);
+             return t.pairOf(3).first;
+         }},
+        {"an open card",
+         [](CardTable& t) {
+             t.tap(1);
+             t.settle();
+             return 1;
+         }},
+        {"a card already turning",
+         [](CardTable& t) {
+             t.tap(1);
+             t.frames(2);
+             return 1;
+         }},
+        {"a third card while two turn over",
+         [](CardTable& t) {
+             t.tap(1);
+             t.tap(2);
+             return 3;
+         }},
+        {"a third card while a found pair jumps",
+         [](CardTable& t) {
+             const auto [a, b] = t.pairOf(4);
+             t.tap(a);
+             t.tap(b);
+             for (int i = 0; i < 120 && !t.logic(a).oldu; ++i)
+                 t.frames(1);
+             int other = 1;
+             while (other == a || other == b)
+                 ++other;
+             return other;
+         }},
+        {"any card during show-all",
+         [](CardTable& t) {
+             t.board().hepsiniGoster();
+             t.card(1).child("Text1")->setShown(false); // even one whose number is hidden
+             return 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        build(7);
+        const int target = c.setUp(*this);
+        const bool wasOpening = logic(target).anibasladi;
+        const int slides = played("sounds/fx/slide.ogg");
+        const float clipTime = clips(target).time();
+        tap(target);
+        EXPECT_EQ(played("sounds/fx/slide.ogg"), slides) << c.name;
+        EXPECT_EQ(logic(target).anibasladi, wasOpening) << c.name;
+        EXPECT_EQ(clips(target).time(), clipTime) << c.name;
+    }
+}
+
+TEST_F(CardTable, ShowAllRevealsEveryNumberForThreeSecondsAndKeepsFoundPairs) {
+    match(9);
+    const auto [a, b] = pairOf(9);
+    board().hepsiniGoster();
+    EXPECT_EQ(played("sounds/fx/show.ogg"), 1);
+    EXPECT_TRUE(board().izinyok);
+    for (int i = 1; i <= 24; ++i)
+        EXPECT_TRUE(shown(i)) << i;
+    board().hepsiniGoster(); // a second press while it runs does nothing, not even the sound
+    EXPECT_EQ(played("sounds/fx/show.ogg"), 1);
+    seconds(2.9f);
+    EXPECT_TRUE(board().izinyok);
+    seconds(0.2f);
+    EXPECT_FALSE(board().izinyok);
+    for (int i = 1; i <= 24; ++i)
+        EXPECT_EQ(shown(i), i == a || i == b) << i;
+    tap(otherThan(a));
+    EXPECT_TRUE(logic(otherThan(a)).anibasladi);
+}
+
+TEST_F(CardTable, ShowAllWhileACardTurnsOnlyPlaysTheSound) {
+    tap(1);
+    board().hepsiniGoster();
+    EXPECT_EQ(played("sounds/fx/show.ogg"), 1);
+    EXPECT_FALSE(board().izinyok);
+    for (int i = 2; i <= 24; ++i)
+        EXPECT_FALSE(shown(i)) << i;
+}
+
+TEST_F(CardTable, ACardOpenWhenShowAllEndsStaysOpenForItsPartner) {
+    const auto [a, b] = pairOf(6);
+    tap(a);
+    settle();
+    board().hepsiniGoster();
+    seconds(3.1f);
+    EXPECT_TRUE(shown(a));
+    EXPECT_TRUE(logic(a).anibasladi);
+    EXPECT_FALSE(shown(b));
+    tap(b);
+    settle();
+    EXPECT_TRUE(logic(a).oldu);
+    EXPECT_TRUE(logic(b).oldu);
+}
+
+TEST_F(CardTable, ApplausePlaysOnceWithTheTwelfthPair) {
+    for (int n = 1; n <= 11; ++n)
+        match(n);
+    EXPECT_EQ(played("sounds/fx/alkis.ogg"), 0);
+    match(12);
+    EXPECT_EQ(played("sounds/fx/alkis.ogg"), 1);
+    EXPECT_EQ(played("sounds/fx/bell.ogg"), 12);
+    frames(60);
+    EXPECT_EQ(played("sounds/fx/alkis.ogg"), 1);
+    board().hepsiniGoster(); // a peek at a finished table still ends
+    seconds(3.1f);
+    EXPECT_FALSE(board().izinyok);
+}
+
+TEST_F(CardTable, TheOwlWondersFirstAfterTenSeconds) {
+    seconds(9.5f);
+    EXPECT_FALSE(owl().isPlaying());
+    seconds(0.6f);
+    EXPECT_TRUE(owl().isPlaying("soruYuzanim"));
+}
+
+TEST_F(CardTable, AClickOnTheOwlIsLogged) {
+    canvas().child("Button")->get<fn::dondur2>()->onUiClick({});
+    EXPECT_TRUE(engine.log.contains(" pointer basildi "));
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// The shipped card level played to its end through real taps, as the autoplay player does it.
+#include "cards/tiklaDondur.h"
+
+#include "EngineTestKit.h"
+#include "app/registerGame.h"
+#include "audio/Audio.h"
+#include "shell/autoplay/Autoplay.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+int played(eng::Engine& engine, const std::string& clip) {
+    const auto& log = engine.audio().soundLog();
+    return int(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+        return line.find("\tCanvas\t" + clip + "\t") != std::string::npos;
+    }));
+}
+
+TEST(CardsPlaythrough, EveryPairFoundWithEverySoundInTheChosenLanguage) {
+    struct Run {
+        std::uint64_t seed;
+        const char* dil;
+    };
+    for (const Run run : {Run{3, "tr"}, Run{11, "en"}, Run{12345, "tr"}}) {
+        SCOPED_TRACE(std::to_string(run.seed) + " " + run.dil);
+        testkit::TempDir home;
+        eng::Engine engine;
+        engine.log.setEcho(false);
+        fn::registerGame(engine.registry);
+        engine.prefs.open(home.file("prefs.json"));
+        engine.prefs.setString("dil", run.dil);
+        engine.assets().setRoot(FN_SOURCE_DIR "/assets");
+        engine.random.reseed(run.seed);
+        ASSERT_TRUE(engine.loadSceneNow("3"));
+
+        const fn::AutoplayResult result = fn::playHeadless(engine, false);
+        ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
+
+        const auto cards = engine.scene()->byPath("Canvas")->getAllInChildren<fn::tiklaDondur>();
+        ASSERT_EQ(cards.size(), 24u);
+        for (const auto* card : cards)
+            EXPECT_TRUE(card->oldu) << card->object().name;
+        EXPECT_EQ(played(engine, "sounds/fx/alkis.ogg"), 1);
+        EXPECT_EQ(played(engine, "sounds/fx/bell.ogg"), 12);
+        EXPECT_EQ(played(engine, "sounds/fx/show.ogg"), 1);
+        EXPECT_GE(played(engine, "sounds/fx/slide.ogg"), 24);
+        for (int n = 1; n <= 12; ++n) {
+            const std::string voice = std::string("sounds/") + run.dil + "/" + std::to_string(n) + ".ogg";
+            EXPECT_GE(played(engine, voice), 2) << voice;
+        }
+        EXPECT_TRUE(engine.log.contains(" pointer basildi "));
+        for (const auto& line : engine.log.lines())
+            EXPECT_NE(line.rfind("scene: ", 0), 0u) << line;
+    }
+}
+
+} // namespace
