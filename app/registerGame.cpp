@@ -1,5 +1,7 @@
 #include "registerGame.h"
 
+#include "balloons/registerBalloons.h"
+#include "balls/registerBalls.h"
 #include "cards/registerCards.h"
 #include "registerShell.h"
 
@@ -7,6 +9,8 @@ namespace fn {
 
 void registerGame(eng::Registry& r) {
     registerShell(r);
+    registerBalloons(r);
+    registerBalls(r);
     registerCards(r);
 }
 

@@ -7,6 +7,7 @@ namespace fn {
 namespace {
 constexpr int kBalls = 12;
 constexpr int kPanelWait = 5 * 60; // the panel comes three seconds after the last tap
+constexpr int kLookWait = 60;      // the numbers appear in the level's first frame
 } // namespace
 
 AutoplayPlayer::Status BallsPlayer::step(AutoplayContext& ctx) {
@@ -33,10 +34,14 @@ AutoplayPlayer::Status BallsPlayer::step(AutoplayContext& ctx) {
         ctx.tap(*at);
         ctx.wait(40); // a child watches the ball jump and hears its number
         ++next_;
+        waited_ = 0;
         return Status::Playing;
     }
-    failure = "no ball on the screen shows " + wanted;
-    return Status::Failed;
+    if (++waited_ > kLookWait) {
+        failure = "no ball on the screen shows " + wanted;
+        return Status::Failed;
+    }
+    return Status::Playing;
 }
 
 } // namespace fn

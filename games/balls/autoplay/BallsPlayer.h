@@ -11,7 +11,7 @@ class BallsPlayer : public AutoplayPlayer {
 
   private:
     int next_ = 1;
-    int waited_ = 0; // frames since the tap on 12
+    int waited_ = 0; // frames spent looking for the next ball, or waiting for the panel after 12
 };
 
 } // namespace fn

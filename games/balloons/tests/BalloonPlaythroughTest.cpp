@@ -1,0 +1,74 @@
+// The shipped balloon level played to its end by its autoplay player, winning and losing.
+#include "EngineTestKit.h"
+#include "app/registerGame.h"
+#include "autoplay/Autoplay.h"
+
+#include "audio/Audio.h"
+
+#include <algorithm>
+
+namespace {
+
+struct LevelRun {
+    fn::AutoplayResult result;
+    std::vector<std::string> sounds; // "clip@volume"
+    bool panel = false;
+    float rate = 1;
+};
+
+LevelRun play(std::uint64_t seed, bool losing) {
+    testkit::TempDir home;
+    eng::Engine engine;
+    engine.log.setEcho(false);
+    fn::registerGame(engine.registry);
+    engine.prefs.open(home.file("prefs.json"));
+    engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/assets");
+    engine.audio().openSoundLog(home.file("sounds.log"));
+    engine.random.reseed(seed);
+    LevelRun run;
+    if (!engine.loadSceneNow("1")) {
+        run.result.reason = engine.log.lines().back();
+        return run;
+    }
+    run.result = fn::playHeadless(engine, losing);
+    for (const auto& line : engine.audio().soundLog()) {
+        const auto b = line.find('\t', line.find('\t') + 1), c = line.find('\t', b + 1);
+        run.sounds.push_back(line.substr(b + 1, c - b - 1) + "@" + line.substr(c + 1));
+    }
+    run.panel = engine.scene()->byPath("Canvas/Panel")->shownInScene();
+    run.rate = engine.clock.rate;
+    for (const auto& l : engine.log.lines())
+        EXPECT_NE(l.rfind("scene: ", 0), 0u) << l;
+    return run;
+}
+
+bool has(const LevelRun& r, const std::string& sound) {
+    return std::find(r.sounds.begin(), r.sounds.end(), sound) != r.sounds.end();
+}
+
+TEST(BalloonPlaythroughTest, TheWinningPlayReachesThePanelThroughEveryTarget) {
+    for (const std::uint64_t seed : {3u, 11u}) {
+        SCOPED_TRACE(seed);
+        const LevelRun r = play(seed, false);
+        ASSERT_EQ(r.result.status, fn::AutoplayPlayer::Status::Done) << r.result.reason;
+        EXPECT_TRUE(r.panel);
+        EXPECT_EQ(r.rate, 0.0f);
+        for (int n = 1; n <= 10; ++n)
+            EXPECT_TRUE(has(r, "sounds/tr/" + std::to_string(n) + ".ogg@1.00")) << n;
+        EXPECT_TRUE(has(r, "sounds/fx/balon.ogg@1.00"));
+        EXPECT_TRUE(has(r, "sounds/fx/balon.ogg@0.30"));
+        EXPECT_EQ(r.sounds.back(), "sounds/fx/alkis.ogg@1.00");
+        EXPECT_FALSE(has(r, "sounds/fx/fail.ogg@1.00"));
+    }
+}
+
+TEST(BalloonPlaythroughTest, TheLosingPlayEndsOnThePanelWithTheFailSound) {
+    const LevelRun r = play(5, true);
+    ASSERT_EQ(r.result.status, fn::AutoplayPlayer::Status::Done) << r.result.reason;
+    EXPECT_TRUE(r.panel);
+    EXPECT_EQ(r.rate, 0.0f);
+    EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), "sounds/fx/warning.ogg@1.00"), 3);
+    EXPECT_EQ(r.sounds.back(), "sounds/fx/fail.ogg@1.00");
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+// The shipped numbered balls level played to its end panel by its autoplay player.
+#include "EngineTestKit.h"
+#include "app/registerGame.h"
+#include "autoplay/Autoplay.h"
+
+#include "audio/Audio.h"
+
+#include <algorithm>
+
+namespace {
+
+TEST(BallsPlaythroughTest, TheBallsAreTappedOneToTwelveAndThePanelFollows) {
+    for (const std::uint64_t seed : {3u, 8u}) {
+        SCOPED_TRACE(seed);
+        testkit::TempDir home;
+        eng::Engine engine;
+        engine.log.setEcho(false);
+        fn::registerGame(engine.registry);
+        engine.prefs.open(home.file("prefs.json"));
+        engine.prefs.setString("dil", "en");
+        engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/assets");
+        engine.audio().openSoundLog(home.file("sounds.log"));
+        engine.random.reseed(seed);
+        ASSERT_TRUE(engine.loadSceneNow("2")) << engine.log.lines().back();
+
+        const auto result = fn::playHeadless(engine, false);
+        ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
+        EXPECT_TRUE(engine.scene()->byPath("Canvas/Panel")->shownInScene());
+        std::vector<std::string> clips;
+        for (const auto& line : engine.audio().soundLog()) {
+            const auto b = line.find('\t', line.find('\t') + 1);
+            clips.push_back(line.substr(b + 1, line.find('\t', b + 1) - b - 1));
+        }
+        std::vector<std::string> voices;
+        std::copy_if(clips.begin(), clips.end(), std::back_inserter(voices),
+                     [](const std::string& c) { return c.rfind("sounds/en/", 0) == 0; });
+        std::vector<std::string> expected;
+        for (int n = 1; n <= 12; ++n)
+            expected.push_back("sounds/en/" + std::to_string(n) + ".ogg");
+        EXPECT_EQ(voices, expected);
+        EXPECT_EQ(std::count(clips.begin(), clips.end(), "sounds/fx/rise.ogg"), 12);
+        EXPECT_EQ(clips.back(), "sounds/fx/alkis.ogg");
+        for (int n = 1; n <= 12; ++n)
+            EXPECT_TRUE(engine.log.contains("basildi " + std::to_string(n) + "-" + std::to_string(n)));
+        for (const auto& l : engine.log.lines())
+            EXPECT_NE(l.rfind("scene: ", 0), 0u) << l;
+    }
+}
+
+} // namespace

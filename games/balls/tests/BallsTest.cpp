@@ -1,0 +1,170 @@
+// The numbered balls rules on a small fixture: twelve balls in a row, the manager with the real
+// sound board, and a panel.
+#include "EngineTestKit.h"
+#include "app/registerGame.h"
+#include "balls/sayitut.h"
+#include "balls/topYonetici.h"
+
+#include "anim/Animation.h"
+#include "audio/Audio.h"
+#include "input/Input.h"
+#include "render/Camera.h"
+#include "render/Label.h"
+#include "scene/SceneLoader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace {
+
+using nlohmann::json;
+
+json fixtureObjects() {
+    json balls = json::array(), refs = json::array();
+    for (int k = 0; k < 12; ++k) {
+        const std::string name = "t" + std::to_string(k);
+        balls.push_back(
+            {{"name", name},
+             {"position", {-7.15 + 1.3 * k, 0}},
+             {"components",
+              {{{"type", "sayitut"}},
+               {{"type", "CircleCollider"}, {"radius", 0.6}},
+               {{"type", "Animation"}, {"clips", {"balls/numara3", "balls/sagsol"}}}}},
+             {"children",
+              {{{"name", "govde"}, {"children", {{{"name", "sayi"}, {"components", {{{"type", "Label"}}}}}}}},
+               {{"name", "yildiz"}, {"shown", false}},
+               {{"name", "parilti"}, {"components", {{{"type", "Particles"}}}}}}}});
+        refs.push_back("toplar/" + name);
+    }
+    return json::array({{{"name", "parcalar"},
+                         {"template", "sescal"},
+                         {"components", {{{"type", "topYonetici"}, {"top", refs}}}}},
+                        {{"name", "toplar"}, {"children", balls}},
+                        {{"name", "Canvas"}, {"children", {{{"name", "Panel"}, {"shown", false}}}}}});
+}
+
+class BallsTest : public ::testing::Test {
+  protected:
+    BallsTest() {
+        engine.log.setEcho(false);
+        fn::registerGame(engine.registry);
+        engine.prefs.open(home.file("prefs.json"));
+        engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/assets");
+        auto s = std::make_unique<eng::Scene>(engine, "fixture");
+        eng::LoadContext ctx(engine, "fixture");
+        for (const auto& o : fixtureObjects())
+            eng::readObject(o, s->root(), ctx);
+        ctx.resolveRefs(s->root(), false);
+        scene = s.get();
+        for (int k = 0; k < 12; ++k)
+            places.push_back(ball(k).worldPosition());
+        engine.setScene(std::move(s));
+        engine.audio().openSoundLog(home.file("sounds.log"));
+        frames(1);
+        manager = scene->find("parcalar")->get<fn::topYonetici>();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.runFrame(1.0f / 60);
+    }
+    eng::SceneObject& ball(int k) const { return *scene->byPath("toplar/t" + std::to_string(k)); }
+    eng::SceneObject& ballWith(int number) const {
+        for (int k = 0; k < 12; ++k)
+            if (ball(k).get<fn::sayitut>()->sayi == number) return ball(k);
+        throw std::runtime_error("no ball with " + std::to_string(number));
+    }
+    void tap(const eng::SceneObject& obj) {
+        const auto w = obj.worldPosition();
+        const auto px = eng::WorldView::of(engine).worldToScreen({w.x, w.y});
+        engine.input().queue({eng::PointerType::Down, px.x, px.y});
+        frames(1);
+        engine.input().queue({eng::PointerType::Up, px.x, px.y});
+        frames(1);
+    }
+    std::vector<std::string> soundsFrom(std::size_t from) {
+        std::vector<std::string> out;
+        const auto& log = engine.audio().soundLog();
+        for (std::size_t i = from; i < log.size(); ++i) {
+            const auto b = log[i].find('\t', log[i].find('\t') + 1);
+            out.push_back(log[i].substr(b + 1, log[i].find('\t', b + 1) - b - 1));
+        }
+        return out;
+    }
+    bool playing(const eng::SceneObject& b, const char* clip) const {
+        return b.get<eng::Animation>()->isPlaying(clip);
+    }
+
+    testkit::TempDir home;
+    eng::Engine engine;
+    eng::Scene* scene = nullptr;
+    fn::topYonetici* manager = nullptr;
+    std::vector<eng::Vec3> places;
+};
+
+TEST_F(BallsTest, TheStartShufflesPlacesAndNumbersWithoutRepeats) {
+    std::set<int> numbers;
+    // Places to the hundredth, so the sets compare what the eye sees.
+    const auto place = [](eng::Vec3 p) { return std::pair{std::lround(p.x * 100), std::lround(p.y * 100)}; };
+    std::set<std::pair<long, long>> at, scenePlaces;
+    for (const auto& p : places)
+        scenePlaces.insert(place(p));
+    bool moved = false;
+    for (int k = 0; k < 12; ++k) {
+        const int n = ball(k).get<fn::sayitut>()->sayi;
+        numbers.insert(n);
+        EXPECT_EQ(manager->topno[k], n);
+        EXPECT_EQ(ball(k).child("govde/sayi")->get<eng::Label>()->text, std::to_string(n));
+        const auto p = ball(k).worldPosition();
+        at.insert(place(p));
+        moved = moved || place(p) != place(places[k]);
+    }
+    EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(at, scenePlaces);
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(manager->sayilar.empty());
+    EXPECT_EQ(manager->no, 1);
+}
+
+TEST_F(BallsTest, TheBallInTurnCelebratesSpeaksAndRisesAWrongOneShakes) {
+    auto& one = ballWith(1);
+    auto& five = ballWith(5);
+    tap(five);
+    EXPECT_TRUE(engine.log.contains("basildi 5-1"));
+    EXPECT_TRUE(playing(five, "sagsol"));
+    EXPECT_EQ(manager->no, 1);
+
+    const auto before = engine.audio().soundLog().size();
+    tap(one);
+    EXPECT_TRUE(engine.log.contains("basildi 1-1"));
+    EXPECT_TRUE(playing(one, "numara3"));
+    EXPECT_TRUE(one.get<fn::sayitut>()->tamam());
+    EXPECT_EQ(manager->no, 2);
+    EXPECT_EQ(soundsFrom(before), std::vector<std::string>{"sounds/tr/1.ogg"});
+    frames(36); // the rise follows 0.6 s later
+    EXPECT_EQ(soundsFrom(before), (std::vector<std::string>{"sounds/tr/1.ogg", "sounds/fx/rise.ogg"}));
+
+    // A ball already done only writes the line; it neither shakes nor counts again.
+    frames(60);
+    tap(one);
+    EXPECT_TRUE(engine.log.contains("basildi 1-2"));
+    EXPECT_FALSE(playing(one, "sagsol"));
+    EXPECT_EQ(manager->no, 2);
+}
+
+TEST_F(BallsTest, ThePanelComesThreeSecondsAfterTwelveWithApplause) {
+    for (int n = 1; n <= 12; ++n)
+        tap(ballWith(n));
+    EXPECT_EQ(manager->no, 13);
+    EXPECT_FALSE(scene->byPath("Canvas/Panel")->shownInScene());
+    const auto before = engine.audio().soundLog().size();
+    frames(3 * 60 - 4);
+    EXPECT_FALSE(scene->byPath("Canvas/Panel")->shownInScene());
+    frames(4);
+    EXPECT_TRUE(scene->byPath("Canvas/Panel")->shownInScene());
+    const auto played = soundsFrom(before);
+    EXPECT_EQ(std::count(played.begin(), played.end(), "sounds/fx/alkis.ogg"), 1);
+    EXPECT_EQ(engine.clock.rate, 1.0f);
+}
+
+} // namespace
