@@ -240,8 +240,10 @@ TEST_F(BalloonTest, AfterTheLastTargetTheLevelStopsTwoSecondsLaterWithApplause) 
     EXPECT_EQ(manager->num, 11);
     EXPECT_FLOAT_EQ(manager->bittizaman(), 2.0f);
     const auto before = engine.audio().soundLog().size();
+    const auto spawned = scene->findAllWithTag("balon").size();
     frames(2 * 60 - 5);
     EXPECT_FALSE(shown("Canvas/Panel"));
+    EXPECT_GT(scene->findAllWithTag("balon").size(), spawned); // spawning goes on meanwhile
     EXPECT_EQ(engine.clock.rate, 1.0f);
     frames(10);
     EXPECT_TRUE(shown("Canvas/Panel"));
@@ -258,6 +260,7 @@ TEST_F(BalloonTest, TheLevelIsLostWhenEveryRedMarkerIsLit) {
         SCOPED_TRACE(reds);
         BalloonLevel t;
         t.build(10, reds);
+        auto& b = t.balloonAt({0, 0}, 9);
         for (int i = 1; i < std::max(reds, 1); ++i)
             t.manager->kirmiziArttir();
         EXPECT_FALSE(t.shown("Canvas/Panel"));
@@ -267,7 +270,20 @@ TEST_F(BalloonTest, TheLevelIsLostWhenEveryRedMarkerIsLit) {
         EXPECT_EQ(t.engine.clock.rate, 0.0f);
         EXPECT_EQ(t.sounds(before),
                   (std::vector<std::string>{"sounds/fx/warning.ogg@1.00", "sounds/fx/fail.ogg@1.00"}));
+        const auto at = b.object().worldPosition();
+        t.frames(30);
+        EXPECT_EQ(b.object().worldPosition(), at); // the stopped clock freezes every balloon
     }
+}
+
+TEST_F(BalloonTest, MissingTemplatesOrPointsAreAFaultNotACrash) {
+    build();
+    manager->balon.resize(2);
+    manager->yer[3] = eng::ObjectRef();
+    frames(5 * 60);
+    EXPECT_TRUE(scene->byPath("yerler/y3")->children().empty());
+    manager->start();
+    EXPECT_TRUE(engine.log.contains("balonYonetici needs 7 balloon templates and 7 spawn points"));
 }
 
 TEST_F(BalloonTest, YoketStopsDrawingTheBalloonButKeepsIt) {
