@@ -4,6 +4,7 @@
 #include "autoplay/Autoplay.h"
 
 #include "audio/Audio.h"
+#include "input/Input.h"
 
 #include <algorithm>
 
@@ -69,6 +70,25 @@ TEST(BalloonPlaythroughTest, TheLosingPlayEndsOnThePanelWithTheFailSound) {
     EXPECT_EQ(r.rate, 0.0f);
     EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), "sounds/fx/warning.ogg@1.00"), 3);
     EXPECT_EQ(r.sounds.back(), "sounds/fx/fail.ogg@1.00");
+}
+
+TEST(BalloonPlaythroughTest, TheBackButtonLeadsToTheMenu) {
+    testkit::TempDir home;
+    eng::Engine engine;
+    engine.log.setEcho(false);
+    fn::registerGame(engine.registry);
+    engine.prefs.open(home.file("prefs.json"));
+    engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/assets");
+    ASSERT_TRUE(engine.loadSceneNow("1"));
+    engine.runFrame(1.0f / 60);
+    const auto at = fn::AutoplayContext(engine).screenOf(*engine.scene()->find("Geri"));
+    ASSERT_TRUE(at);
+    engine.input().queue({eng::PointerType::Down, at->x, at->y});
+    engine.runFrame(1.0f / 60);
+    engine.input().queue({eng::PointerType::Up, at->x, at->y});
+    engine.runFrame(1.0f / 60);
+    engine.runFrame(1.0f / 60);
+    EXPECT_EQ(engine.activeSceneName(), "menu");
 }
 
 } // namespace

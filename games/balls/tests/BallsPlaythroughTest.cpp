@@ -4,6 +4,7 @@
 #include "autoplay/Autoplay.h"
 
 #include "audio/Audio.h"
+#include "input/Input.h"
 
 #include <algorithm>
 
@@ -45,6 +46,25 @@ TEST(BallsPlaythroughTest, TheBallsAreTappedOneToTwelveAndThePanelFollows) {
         for (const auto& l : engine.log.lines())
             EXPECT_NE(l.rfind("scene: ", 0), 0u) << l;
     }
+}
+
+TEST(BallsPlaythroughTest, TheBackButtonLeadsToTheMenu) {
+    testkit::TempDir home;
+    eng::Engine engine;
+    engine.log.setEcho(false);
+    fn::registerGame(engine.registry);
+    engine.prefs.open(home.file("prefs.json"));
+    engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/assets");
+    ASSERT_TRUE(engine.loadSceneNow("2"));
+    engine.runFrame(1.0f / 60);
+    const auto at = fn::AutoplayContext(engine).screenOf(*engine.scene()->find("Geri"));
+    ASSERT_TRUE(at);
+    engine.input().queue({eng::PointerType::Down, at->x, at->y});
+    engine.runFrame(1.0f / 60);
+    engine.input().queue({eng::PointerType::Up, at->x, at->y});
+    engine.runFrame(1.0f / 60);
+    engine.runFrame(1.0f / 60);
+    EXPECT_EQ(engine.activeSceneName(), "menu");
 }
 
 } // namespace
