@@ -7,7 +7,6 @@
 #include "render/Label.h"
 #include "sescal.h"
 
-#include <algorithm>
 #include <string>
 
 namespace fn {
@@ -25,17 +24,13 @@ void balonYonetici::start() {
 
 // Speaks the target, shows it and plays the target label's attention animation.
 void balonYonetici::announce() {
-    eng::SceneObject* label = numara_.get();
-    if (label) {
-        if (auto* l = label->getInChildren<eng::Label>())
-            l->text = std::to_string(num);
-        else
-            engine().fault(label->path() + ": no text label for the target");
-    }
+    eng::SceneObject* target = numara_.get();
+    if (auto* label = target ? target->getInChildren<eng::Label>() : nullptr)
+        label->text = std::to_string(num);
+    else if (target)
+        engine().fault(target->path() + ": no text label for the target");
     if (auto* s = sesler()) s->playsayilar(num - 1);
-    if (label) {
-        if (auto* sm = label->get<eng::StateMachine>()) sm->setTrigger("basla");
-    }
+    if (auto* sm = target ? target->get<eng::StateMachine>() : nullptr) sm->setTrigger("basla");
 }
 
 void balonYonetici::update() {
