@@ -75,7 +75,7 @@ void Prefs::setInt(const std::string& key, long long value) {
 
 nlohmann::json Prefs::toJson() const {
     auto doc = nlohmann::json::object();
-    for (const auto& [key, value] : values_) std::visit([&](const auto& v) { doc[key] = v; }, value);
+    for (const auto& entry : values_) std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
     return doc;
 }
 
