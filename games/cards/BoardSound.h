@@ -1,14 +1,11 @@
 #pragma once
-// The level's sound board ("sescal" on the caller's object or one of its parents), reached by its
-// operation names so the card components need nothing of the board but its contract.
+// The level's sound board: the `sescal` on the caller's object or one of its parents.
 #include "core/Component.h"
-
-#include <string>
+#include "sescal.h"
 
 namespace fn {
 
-// Calls the board's operation `op` (with `arg` for the ones that take a number). A missing board or
-// operation is logged as a scene fault.
-void boardSound(const eng::Component& from, const std::string& op, int arg = 0);
+// Null (logged as a scene fault) when there is none.
+sescal* boardOf(const eng::Component& from);
 
 } // namespace fn

@@ -72,7 +72,7 @@ void NumaraBulma::update() {
 void NumaraBulma::hepsiniGoster() {
     if (izinyok) return;
     // The show sound answers every press, even one refused below.
-    boardSound(*this, "playShow");
+    if (auto* board = boardOf(*this)) board->playShow();
     const CardRow cards = cardsUnder(*this);
     for (eng::SceneObject* card : cards)
         if (eng::Animation* a = clipsOf(card); a && a->isPlaying()) return;

@@ -42,12 +42,12 @@ void tiklaDondur::onUiClick(const eng::PointerEvent&) {
     if (!anim || !mayOpen()) return;
     anim->play("numaraDondur1");
     anibasladi = true;
-    boardSound(*this, "playSlide");
+    if (auto* board = boardOf(*this)) board->playSlide();
 }
 
 void tiklaDondur::textEnable() {
     if (eng::SceneObject* text = numberOf(&object())) text->setShown(true);
-    if (sayi >= 1 && sayi <= kPairCount) boardSound(*this, "playsayilar", sayi - 1);
+    if (auto* board = boardOf(*this); board && sayi >= 1 && sayi <= kPairCount) board->playsayilar(sayi - 1);
 }
 
 void tiklaDondur::textDisable() {
@@ -72,14 +72,14 @@ void tiklaDondur::esitmi() {
         if (a.anim) a.anim->play("numaraDondur2");
         if (b.anim) b.anim->play("numaraDondur2");
         a.anibasladi = b.anibasladi = false;
-        boardSound(*this, "playSlide");
+        if (auto* board = boardOf(*this)) board->playSlide();
         return;
     }
     match(a, b);
 }
 
 void tiklaDondur::match(tiklaDondur& a, tiklaDondur& b) {
-    boardSound(*this, "playBell");
+    if (auto* board = boardOf(*this)) board->playBell();
     a.oldu = b.oldu = true;
     a.anibasladi = b.anibasladi = false;
     for (tiklaDondur* card : {&a, &b})
@@ -92,7 +92,7 @@ void tiklaDondur::match(tiklaDondur& a, tiklaDondur& b) {
     int matched = 0;
     for (const eng::ObjectRef& ref : no)
         if (const tiklaDondur* card = cardOf(ref.get())) matched += card->oldu;
-    if (matched == kCardCount) boardSound(*this, "playalkis");
+    if (auto* board = boardOf(*this); board && matched == kCardCount) board->playalkis();
 }
 
 } // namespace fn
