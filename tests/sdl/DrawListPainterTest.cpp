@@ -281,3 +281,22 @@ TEST(LineStrip, DegenerateLinesGiveNoTrianglesAndNoNaN) {
         EXPECT_LE(std::fabs(p.position.y), 4.01f);
     }
 }
+
+// Pictures reaching the surface's right and bottom edges (full-window backgrounds), and quads with
+// no picture, which are solid quads of their tint, upright or turned.
+TEST(DrawListPainter, EdgeToEdgePicturesAndSolidQuadsDraw) {
+    QuietEngine q("tests/fixtures/sdl");
+    SoftwareTarget target(q.engine, 200, 200);
+    auto list = listOf(200, 200, {0, 0, 0, 1});
+    list.items.push_back(DrawImage{"sprites/quadrants.svg", rectQuad(0, 0, 200, 200), {1, 1, 1, 1}, 200});
+    list.items.push_back(DrawImage{"", rectQuad(0, 0, 100, 100), {0, 0, 0, 0.5f}, 100});
+    eng::Quad diamond{{{150, 190}, {190, 150}, {150, 110}, {110, 150}}};
+    list.items.push_back(DrawImage{"", diamond, {0, 0, 1, 1}, 80});
+    target.paint(list);
+    target.keep("edge to edge.png");
+    EXPECT_TRUE(near(target.pixel(199, 199), kWhite)) << target.pixel(199, 199);
+    EXPECT_TRUE(near(target.pixel(199, 0), kGreen)) << target.pixel(199, 0);
+    EXPECT_TRUE(near(target.pixel(50, 50), {128, 0, 0, 255})) << target.pixel(50, 50); // dimmed red
+    EXPECT_TRUE(near(target.pixel(150, 150), kBlue)) << target.pixel(150, 150);
+    EXPECT_TRUE(near(target.pixel(115, 115), kWhite)) << target.pixel(115, 115); // outside the diamond
+}

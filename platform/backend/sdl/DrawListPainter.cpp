@@ -75,35 +75,46 @@ bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
 } // namespace
 
 void DrawListPainter::quad(SDL_Texture* texture, const Quad& q, SDL_Color color) {
-    // Upright quads (most pictures) go through the plain copy: SDL 2.26's software renderer writes
-    // past its surface when a textured triangle reaches the surface's right or bottom edge.
+    // Pictures on rectangles (all of them but sheared ones) go through the texture copy: SDL 2.26's
+    // software renderer maps textures wrongly on large triangles, and crashed on window-sized ones.
     const Vec2* p = q.p;
-    if (near(p[0].y, p[1].y) && near(p[2].y, p[3].y) && near(p[0].x, p[3].x) && near(p[1].x, p[2].x)) {
-        const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
-                            std::fabs(p[0].y - p[3].y)};
-        if (!texture) {
-            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(renderer_, &dst);
-            return;
+    const Vec2 across = p[1] - p[0], up = p[3] - p[0]; // the picture's x and y axes on screen
+    const float w = across.length(), h = up.length();
+    const bool upright = near(p[0].y, p[1].y) && near(p[2].y, p[3].y) && near(p[0].x, p[3].x) && near(p[1].x, p[2].x);
+    const bool rectangle = std::fabs(across.x * up.x + across.y * up.y) < 0.01f * w * h;
+    if (!texture && upright) {
+        const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), w, h};
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    if (texture && rectangle) {
+        const Vec2 centre = (p[0] + p[2]) * 0.5f;
+        const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+        double angle = 0;
+        int flip = 0;
+        if (upright) {
+            flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[0].y < p[3].y ? SDL_FLIP_VERTICAL : 0);
+        } else {
+            angle = std::atan2(across.y, across.x) / kDegToRad; // clockwise on screen, as SDL turns
+            if (across.x * up.y - across.y * up.x > 0) flip = SDL_FLIP_VERTICAL; // a mirrored picture
         }
-        const int flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[0].y < p[3].y ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(texture, color.a);
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, SDL_RendererFlip(flip));
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
         return;
     }
-    // Four triangles around the centre, not two: SDL's software renderer copies two triangles that
-    // make an upright rectangle as a rectangle, and that copy loses a quarter turn.
-    static constexpr SDL_FPoint uv[5] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}, {0.5f, 0.5f}};
-    static constexpr int order[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-    const Vec2 centre = (q.p[0] + q.p[2]) * 0.5f;
-    SDL_Vertex v[5];
+    // One triangle a call: given two triangles at once, SDL 2.26 takes some turned quads for
+    // upright rectangles and draws them as such.
+    static constexpr SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
-        v[i] = {{q.p[i].x, q.p[i].y}, color, uv[i]};
-    v[4] = {{centre.x, centre.y}, color, uv[4]};
-    SDL_RenderGeometry(renderer_, texture, v, 5, order, 12);
+        v[i] = {{p[i].x, p[i].y}, color, uv[i]};
+    const SDL_Vertex first[3] = {v[0], v[1], v[2]}, second[3] = {v[0], v[2], v[3]};
+    SDL_RenderGeometry(renderer_, texture, first, 3, nullptr, 0);
+    SDL_RenderGeometry(renderer_, texture, second, 3, nullptr, 0);
 }
 
 } // namespace eng
