@@ -300,3 +300,15 @@ TEST(DrawListPainter, EdgeToEdgePicturesAndSolidQuadsDraw) {
     EXPECT_TRUE(near(target.pixel(150, 150), kBlue)) << target.pixel(150, 150);
     EXPECT_TRUE(near(target.pixel(115, 115), kWhite)) << target.pixel(115, 115); // outside the diamond
 }
+
+// Two quads of one picture in one frame keep their own tints (the texture is shared).
+TEST(DrawListPainter, QuadsSharingAPictureKeepTheirOwnTints) {
+    QuietEngine q("tests/fixtures/sdl");
+    SoftwareTarget target(q.engine, 200, 100);
+    auto list = listOf(200, 100, {0, 0, 0, 1});
+    list.items.push_back(DrawImage{"sprites/quadrants.svg", rectQuad(0, 0, 100, 100), {1, 0, 0, 1}, 100});
+    list.items.push_back(DrawImage{"sprites/quadrants.svg", rectQuad(100, 0, 100, 100), {1, 1, 1, 1}, 100});
+    target.paint(list);
+    EXPECT_TRUE(near(target.pixel(75, 75), kRed)) << target.pixel(75, 75);     // white quarter, tinted red
+    EXPECT_TRUE(near(target.pixel(175, 75), kWhite)) << target.pixel(175, 75); // the same quarter, plain
+}
