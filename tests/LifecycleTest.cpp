@@ -1,5 +1,7 @@
 // Lifecycle hooks, frame order, timed routines and the game clock.
 #include "EngineTestKit.h"
+#include "input/Input.h"
+#include "physics/Colliders.h"
 
 using namespace testkit;
 
@@ -32,13 +34,66 @@ TEST_F(LifecycleTest, OnLoadWaitsUntilTheObjectIsFirstShownAndRunsOnce) {
     EXPECT_EQ(eventsOf("kid"), (Events{"load", "start", "update", "late"}));
 }
 
-TEST_F(LifecycleTest, AComponentCreatedDuringAFrameStartsInTheNextFrame) {
-    auto& maker = add("maker");
-    maker.get<Probe>()->after(0, [&] { add("late-comer"); });
-    frames();
-    EXPECT_EQ(eventsOf("late-comer"), (Events{"load"}));
-    frames();
-    EXPECT_EQ(eventsOf("late-comer"), (Events{"load", "start", "update", "late"}));
+// Runs `act` from its tap and contact hooks.
+class Hooked : public eng::Component {
+  public:
+    std::function<void()> act;
+    void onPointerDown(const eng::PointerEvent&) override { act(); }
+    void onTriggerEnter(const eng::Contact&) override { act(); }
+};
+
+// Whatever step of a frame makes a component or shows it (a tap, a contact, a timed routine), its
+// first frame is the next one.
+TEST_F(LifecycleTest, AComponentCreatedOrShownDuringAFrameStartsInTheNextFrame) {
+    // A collider at the world's origin, under the middle of the window.
+    auto hooked = [&](std::function<void()> act) -> eng::SceneObject& {
+        auto& o = add("hooked", nullptr, false);
+        o.addComponent(std::make_unique<eng::BoxCollider>());
+        static_cast<Hooked&>(o.addComponent(std::make_unique<Hooked>())).act = std::move(act);
+        return o;
+    };
+    auto tap = [&] { engine.input().queue({eng::PointerType::Down, 640, 360}); };
+    auto makeLateComer = [this] { add("late-comer"); };
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+    };
+    const Case cases[] = {
+        {"made by a routine", [&] { add("maker").get<Probe>()->after(0.1f, makeLateComer); }},
+        {"made by a tap",
+         [&] {
+             hooked(makeLateComer);
+             tap();
+         }},
+        {"made by a contact",
+         [&] {
+             hooked(makeLateComer).get<eng::BoxCollider>()->isTrigger = true;
+             auto& mover = add("mover", nullptr, false);
+             mover.addComponent(std::make_unique<eng::BoxCollider>());
+             static_cast<eng::Body&>(mover.addComponent(std::make_unique<eng::Body>())).setKinematic(true);
+         }},
+        {"shown by a tap",
+         [&] {
+             auto& hidden = add("box", nullptr, false);
+             hidden.setShown(false);
+             add("late-comer", &hidden);
+             hooked([&hidden] { hidden.setShown(true); });
+             tap();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto fresh = std::make_unique<eng::Scene>(engine, "test");
+        scene = fresh.get();
+        engine.setScene(std::move(fresh));
+        events().clear();
+        c.arrange();
+        for (int i = 0; i < 30 && eventsOf("late-comer").empty(); ++i)
+            frames();
+        EXPECT_EQ(eventsOf("late-comer"), (Events{"load"}));
+        frames();
+        EXPECT_EQ(eventsOf("late-comer"), (Events{"load", "start", "update", "late"}));
+    }
 }
 
 TEST_F(LifecycleTest, ADisabledComponentWaitsForItsFirstFrameUntilEnabled) {

@@ -86,12 +86,15 @@ void Engine::runFrame(float realSeconds) {
     const bool paused = ads_ && ads_->coversGame();
     clock.advance(realSeconds, paused);
     inFrame_ = true;
+    // Taken before the frame's first step: what taps or contacts of this frame create or show
+    // starts in the next one.
+    std::vector<Component*> due;
+    if (scene_ && !paused)
+        for (Component* c : scene_->componentsInOrder())
+            if (!c->started_ && runnable(c)) due.push_back(c);
     input_->process(); // step 1 (under a full-screen ad, the ad takes the pointer)
     if (scene_ && !paused) {
         physics_->step(clock.dt); // 2
-        std::vector<Component*> due;
-        for (Component* c : scene_->componentsInOrder())
-            if (!c->started_ && runnable(c)) due.push_back(c);
         for (Component* c : due) // 3
             if (!c->started_ && runnable(c)) {
                 c->started_ = true;
