@@ -18,14 +18,15 @@ bool Audio::openSoundLog(const std::string& path) {
     return logFile_ != nullptr;
 }
 
-void Audio::play(const AudioPlayer& player, const SoundRef& clip, float volume, bool restart) {
+void Audio::play(const AudioPlayer& player, const SoundRef& clip, float volumeScale, bool restart) {
     const double now = engine_.clock.realTime;
     if (restart)
         std::erase_if(voices_, [&](const Voice& v) { return v.player == &player && v.own; });
     voices_.push_back({&player, restart, now + clip.length});
-    SoundStart s{engine_.clock.frame, player.object().path(), clip.path, volume, &player, restart};
+    const float mixed = player.volume * volumeScale;
+    SoundStart s{engine_.clock.frame, player.object().path(), clip.path, mixed, &player, restart};
     char vol[16];
-    std::snprintf(vol, sizeof vol, "%.2f", volume);
+    std::snprintf(vol, sizeof vol, "%.2f", volumeScale);
     std::string line = std::to_string(s.frame) + "\t" + s.objectPath + "\t" + s.clip + "\t" + vol;
     if (logFile_) {
         std::fprintf(logFile_, "%s\n", line.c_str());

@@ -16,7 +16,7 @@ struct SoundStart {
     std::uint64_t frame = 0;
     std::string objectPath; // the object whose audio player plays it
     std::string clip;       // asset path
-    float volume = 1;
+    float volume = 1;                    // 0..1: the player's volume times the scale
     const AudioPlayer* player = nullptr; // identifies the player's own channel for restarts
     bool restart = false;                // stop the player's own clip first (not a one-shot)
 };
@@ -26,7 +26,8 @@ class Audio {
 public:
     explicit Audio(Engine& engine) : engine_(engine) {}
     ~Audio();
-    void play(const AudioPlayer& player, const SoundRef& clip, float volume, bool restart);
+    // The sound log gives the volume scale the game asked for; the mix takes the player's volume too.
+    void play(const AudioPlayer& player, const SoundRef& clip, float volumeScale, bool restart);
     bool isPlaying(const AudioPlayer& player) const;
     void forget(const AudioPlayer& player); // the player is gone
     std::vector<SoundStart> takeStarts();   // the backend mixes these after each frame

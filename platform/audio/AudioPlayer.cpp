@@ -19,12 +19,12 @@ void AudioPlayer::playOneShot(const SoundRef& sound, float volumeScale) {
         engine().fault(object().path() + ": a sound clip is not set");
         return;
     }
-    engine().audio().play(*this, sound, volume * volumeScale, false);
+    engine().audio().play(*this, sound, volumeScale, false);
 }
 
 void AudioPlayer::play() {
     if (clip.empty()) return;
-    engine().audio().play(*this, clip, volume, true);
+    engine().audio().play(*this, clip, 1, true);
 }
 
 void AudioPlayer::stop() { engine().audio().forget(*this); }

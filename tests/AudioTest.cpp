@@ -1,0 +1,59 @@
+// Audio players: one-shots that overlap at a volume scale, the player's own clip restarted, "is
+// playing" over the clip's length in real time, and the sound log.
+#include "audio/Audio.h"
+#include "EngineTestKit.h"
+#include "audio/AudioPlayer.h"
+
+using namespace testkit;
+
+namespace {
+
+class AudioTest : public EngineTest {
+  protected:
+    eng::AudioPlayer& player(const std::string& name, eng::SceneObject* parent = nullptr) {
+        auto& o = add(name, parent, false);
+        return static_cast<eng::AudioPlayer&>(o.addComponent(std::make_unique<eng::AudioPlayer>()));
+    }
+    const eng::SoundRef ding{"sounds/ding.ogg", 0.5f}; // half a second
+};
+
+TEST_F(AudioTest, OneShotsOverlapAndTheLogGivesTheScaleTheGameAskedFor) {
+    auto& board = player("board", &add("Canvas", nullptr, false));
+    board.volume = 0.5f;
+    frames();
+    board.playOneShot(ding, 0.3f);
+    board.playOneShot(ding);
+    const auto starts = engine.audio().takeStarts();
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_FLOAT_EQ(starts[0].volume, 0.15f); // the mix takes the player's own volume as well
+    EXPECT_FALSE(starts[0].restart || starts[1].restart);
+    EXPECT_EQ(engine.audio().soundLog(),
+              (std::vector<std::string>{"1\tCanvas/board\tsounds/ding.ogg\t0.30",
+                                        "1\tCanvas/board\tsounds/ding.ogg\t1.00"}));
+}
+
+TEST_F(AudioTest, IsPlayingLastsTheClipInRealTimeEvenWithTheGameClockStopped) {
+    auto& a = player("a");
+    a.clip = ding;
+    engine.clock.rate = 0; // an end panel: the applause still plays out
+    a.play();
+    EXPECT_TRUE(a.isPlaying());
+    EXPECT_TRUE(engine.audio().takeStarts().at(0).restart);
+    frames(29);
+    EXPECT_TRUE(a.isPlaying());
+    frames(2);
+    EXPECT_FALSE(a.isPlaying());
+    a.playOneShot(ding);
+    EXPECT_TRUE(a.isPlaying());
+    a.stop();
+    EXPECT_FALSE(a.isPlaying());
+}
+
+TEST_F(AudioTest, AOneShotWithoutAClipIsAFaultNamingThePlayer) {
+    auto& a = player("a");
+    a.playOneShot({});
+    EXPECT_TRUE(engine.audio().takeStarts().empty());
+    EXPECT_TRUE(engine.log.contains("scene: a: a sound clip is not set"));
+}
+
+} // namespace
