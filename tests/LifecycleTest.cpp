@@ -26,6 +26,8 @@ TEST_F(LifecycleTest, OnLoadWaitsUntilTheObjectIsFirstShownAndRunsOnce) {
     add("kid", &parent);
     frames();
     EXPECT_TRUE(eventsOf("kid").empty());
+    add("freed", &parent).detach(); // out of the hidden branch: shown
+    EXPECT_EQ(eventsOf("freed"), (Events{"load"}));
     parent.setShown(true);
     EXPECT_EQ(eventsOf("kid"), (Events{"load"}));
     parent.setShown(false);
@@ -132,6 +134,13 @@ TEST_F(LifecycleTest, RoutinesAreDroppedByHidingAndDestroyingButNotByDisabling) 
         {"hide the object", [](eng::Scene&, eng::SceneObject&, eng::SceneObject& k) { k.setShown(false); }, false},
         {"hide a parent", [](eng::Scene&, eng::SceneObject& p, eng::SceneObject&) { p.setShown(false); }, false},
         {"hide and show again", [](eng::Scene&, eng::SceneObject&, eng::SceneObject& k) { k.setShown(false); k.setShown(true); }, false},
+        {"move under a hidden object",
+         [](eng::Scene& s, eng::SceneObject&, eng::SceneObject& k) {
+             auto& hidden = s.root().addChild(std::make_shared<eng::SceneObject>("hidden"));
+             hidden.setShown(false);
+             hidden.addChild(k.shared_from_this());
+         },
+         false},
         {"destroy the object", [](eng::Scene& s, eng::SceneObject&, eng::SceneObject& k) { s.destroy(&k); }, false},
         {"destroy a parent", [](eng::Scene& s, eng::SceneObject& p, eng::SceneObject&) { s.destroy(&p); }, false},
         {"disable the component", [](eng::Scene&, eng::SceneObject&, eng::SceneObject& k) { k.get<Probe>()->enabled = false; }, true},

@@ -19,9 +19,14 @@ void SceneObject::setShown(bool shown) {
     if (shown_ == shown) return;
     const bool was = shownInScene();
     shown_ = shown;
+    settleShown(was);
+}
+
+void SceneObject::settleShown(bool wasShown) {
     if (!scene_) return;
-    if (was && !shown) scene_->engine().routines.dropBelow(*this);
-    if (!was && shownInScene()) scene_->loadShownBelow(*this);
+    const bool now = shownInScene();
+    if (wasShown && !now) scene_->engine().routines.dropBelow(*this);
+    if (!wasShown && now) scene_->loadShownBelow(*this);
 }
 
 bool SceneObject::shownInScene() const {
@@ -150,13 +155,14 @@ Component* SceneObject::getByTypeName(const std::string& type) const {
 
 SceneObject& SceneObject::addChild(std::shared_ptr<SceneObject> child, bool keepWorld) {
     const Vec3 world = child->worldPosition();
+    const bool wasShown = child->shownInScene();
     if (child->parent_) child->parent_->removeChild(child.get());
     child->parent_ = this;
     SceneObject& ref = *child;
     children_.push_back(std::move(child));
     if (keepWorld) ref.setWorldPosition(world);
     if (scene_ && ref.scene_ != scene_) ref.attachTo(scene_);
-    if (scene_ && scene_->loaded() && ref.shownInScene()) scene_->loadShownBelow(ref);
+    ref.settleShown(wasShown);
     return ref;
 }
 
@@ -164,10 +170,12 @@ void SceneObject::detach() {
     if (!parent() || !scene_) return;
     auto self = shared_from_this();
     const Vec3 world = worldPosition();
+    const bool wasShown = shownInScene();
     parent_->removeChild(this);
     scene_->root().children_.push_back(self);
     parent_ = &scene_->root();
     setWorldPosition(world);
+    settleShown(wasShown);
 }
 
 std::shared_ptr<SceneObject> SceneObject::removeChild(SceneObject* child) {

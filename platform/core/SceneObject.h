@@ -74,7 +74,8 @@ public:
     template <class T> std::vector<T*> getAllInChildren() const;
     Component* getByTypeName(const std::string& type) const;
 
-    // Tree edits. addChild takes ownership; detach moves it to the scene root at once.
+    // Tree edits. addChild takes ownership; detach moves it to the scene root at once. A move into or
+    // out of a hidden branch counts as hiding or showing the object.
     SceneObject& addChild(std::shared_ptr<SceneObject> child, bool keepWorld = false);
     void detach();
 
@@ -87,6 +88,8 @@ public:
 private:
     friend class Scene;
     void attachTo(Scene* scene);
+    // Drops the routines below an object no longer shown in the scene, or loads one newly shown.
+    void settleShown(bool wasShown);
 
     bool shown_ = true;
     bool destroyPending_ = false;
