@@ -34,6 +34,7 @@ TEST_F(ObjectsTest, ComponentsAreFoundOnSelfFirstThenDepthFirst) {
     EXPECT_EQ(top.getAllInChildren<Probe>().size(), 3u);
     EXPECT_EQ(top.getAllInChildren<Probe>()[1]->object().name, "a1"); // a's subtree before b
     EXPECT_EQ(&b.getInParents<Probe>()->object(), &b);
+    EXPECT_EQ(add("bare", &a, false).getInParents<Probe>(), a.get<Probe>());
     EXPECT_EQ(top.getInParents<Probe>(), nullptr);
     EXPECT_EQ(top.getInChildren<Probe>(), a.get<Probe>());
 }
@@ -91,6 +92,56 @@ TEST_F(ObjectsTest, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_FLOAT_EQ(copy->worldPosition().x, 5);
     EXPECT_FLOAT_EQ(copy->worldRotation(), 30);
     EXPECT_FLOAT_EQ(original.worldPosition().x, 1);
+}
+
+// A component with a field no scene file can set.
+class Holder : public eng::Component {
+  public:
+    eng::TemplateRef prefab;
+    int kept = 0;
+    int scratch = 0; // not registered
+
+    static void describe(eng::TypeBuilder<Holder>& t) {
+        t.field("prefab", &Holder::prefab).field("kept", &Holder::kept);
+    }
+};
+
+TEST_F(ObjectsTest, CloneCopiesRegisteredFieldsOnlyAndKeepsTemplateReferences) {
+    engine.registry.add<Holder>("Holder");
+    auto& original = add("original");
+    auto& holder = static_cast<Holder&>(original.addComponent(std::make_unique<Holder>()));
+    holder.prefab = eng::TemplateRef{"star", std::make_shared<eng::SceneObject>("star")};
+    holder.kept = 3;
+    holder.scratch = 9;
+    original.get<Probe>()->enabled = false;
+
+    const Holder& copy = *scene->clone(original)->get<Holder>();
+    EXPECT_EQ(copy.kept, 3);
+    EXPECT_EQ(copy.scratch, 0); // as in a fresh load
+    EXPECT_EQ(copy.prefab.proto, holder.prefab.proto);
+    EXPECT_EQ(copy.prefab.name, "star");
+    EXPECT_FALSE(copy.object().get<Probe>()->enabled);
+}
+
+// At the source's own place, as a child keeping its local offsets, or at a given place under a parent.
+TEST_F(ObjectsTest, CloneIsPlacedAsTheCallSays) {
+    auto& original = add("original");
+    original.transform.position = {1, 2, 0};
+    auto& parent = add("parent");
+    parent.transform.position = {10, 0, 0};
+    parent.transform.rotation.z = 90;
+
+    eng::SceneObject* own = scene->clone(original);
+    EXPECT_EQ(own->parent(), nullptr);
+    EXPECT_EQ(own->worldPosition(), (eng::Vec3{1, 2, 0}));
+    eng::SceneObject* child = scene->clone(original, &parent);
+    EXPECT_EQ(child->parent(), &parent);
+    EXPECT_EQ(child->transform.position, (eng::Vec3{1, 2, 0}));
+    eng::SceneObject* placed = scene->cloneAt(original, {4, 5, 0}, 30, &parent);
+    EXPECT_EQ(placed->parent(), &parent);
+    EXPECT_NEAR(placed->worldPosition().x, 4, 1e-4f);
+    EXPECT_NEAR(placed->worldPosition().y, 5, 1e-4f);
+    EXPECT_FLOAT_EQ(placed->worldRotation(), 30);
 }
 
 TEST_F(ObjectsTest, CloneGetsOnLoadAtOnceAndStartsInTheNextFrame) {
