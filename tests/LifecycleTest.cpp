@@ -1,5 +1,6 @@
 // Lifecycle hooks, frame order, timed routines and the game clock.
 #include "EngineTestKit.h"
+#include "ads/AdService.h"
 #include "input/Input.h"
 #include "physics/Colliders.h"
 
@@ -156,6 +157,38 @@ TEST_F(LifecycleTest, RoutinesAreDroppedByHidingAndDestroyingButNotByDisabling) 
         frames(12);
         EXPECT_EQ(ran, c.runs);
     }
+}
+
+// An ad service whose full-screen ad covers the game while `covering` is set.
+class CoveringAds : public eng::AdService {
+public:
+    bool covering = false;
+    void update(float) override {}
+    bool coversGame() const override { return covering; }
+    void pointer(const eng::PointerInput&) override {}
+    void draw(eng::DrawList&) override {}
+    nlohmann::json record() const override { return nlohmann::json::object(); }
+};
+
+TEST_F(LifecycleTest, AFullScreenAdHoldsTheGameWhereItWasUntilItCloses) {
+    auto owned = std::make_unique<CoveringAds>();
+    CoveringAds& ads = *owned;
+    engine.setAds(std::move(owned));
+    auto& a = add("a");
+    bool ran = false;
+    a.get<Probe>()->after(0.05f, [&] { ran = true; });
+    scene->destroy(&add("doomed"));
+    ads.covering = true;
+    frames(10);
+    EXPECT_EQ(eventsOf("a"), (Events{"load"}));
+    EXPECT_FALSE(ran);
+    EXPECT_NE(scene->find("doomed"), nullptr);
+    ads.covering = false;
+    frames();
+    EXPECT_EQ(eventsOf("a"), (Events{"load", "start", "update", "late"}));
+    EXPECT_EQ(scene->find("doomed"), nullptr);
+    frames(2);
+    EXPECT_TRUE(ran); // three frames of game time after it was set, ad or not
 }
 
 TEST_F(LifecycleTest, FrameTimeIsCappedRealTimeTimesTheRate) {
