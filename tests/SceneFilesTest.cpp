@@ -59,6 +59,13 @@ TEST_F(SceneFilesTest, BadFilesAreRefusedNamingTheFileAndThePlace) {
     }
 }
 
+TEST_F(SceneFilesTest, CommentsAreAllowedAtEveryLevel) {
+    dir.write("scenes/notes.json", R"({"comment": "c", "objects": [{"name": "a", "comment": "c", "components": [
+        {"type": "Probe", "comment": "c"},
+        {"type": "Button", "onClick": [{"target": "a", "component": "Probe", "op": "ping", "comment": "c"}]}]}]})");
+    EXPECT_TRUE(engine.loadSceneNow("notes")) << engine.log.lines().back();
+}
+
 TEST_F(SceneFilesTest, OnlyPlainSceneNamesAreLoaded) {
     dir.write("scenes/good.json", R"({"objects": [{"name": "a"}]})");
     dir.write("elsewhere.json", R"({"objects": [{"name": "a"}]})");

@@ -27,7 +27,7 @@ void readComponents(const json& list, SceneObject& obj, LoadContext& ctx, bool m
             c = &obj.addComponent(std::move(made));
         }
         for (const auto& [key, value] : j.items()) {
-            if (key == "type") continue;
+            if (key == "type" || key == "comment") continue;
             PathStep k(ctx, key);
             if (key == "enabled") {
                 FieldTraits<bool>::load(value, c->enabled, ctx);
