@@ -44,6 +44,8 @@ TEST_F(SceneFilesTest, BadFilesAreRefusedNamingTheFileAndThePlace) {
          "scenes/bad.json: /objects/0/children/0/components/0/target: "},
         {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "clip": "sounds/none.ogg"}]}]})",
          "scenes/bad.json: /objects/0/components/0/clip: missing asset \"sounds/none.ogg\""},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Label", "font": "fonts/none.ttf"}]}]})",
+         "scenes/bad.json: /objects/0/components/0/font: missing asset \"fonts/none.ttf\""},
         {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "clip": "../../etc/passwd"}]}]})",
          "/objects/0/components/0/clip: \"../../etc/passwd\" is not a path inside the assets folder"},
         {R"({"objects": [{"name": "a", "template": "none"}]})", "scenes/bad.json: /objects/0/template: "},

@@ -68,6 +68,11 @@ template <> struct FieldTraits<SpriteRef> {
     static void load(const json& j, SpriteRef& out, LoadContext& ctx);
     static json save(const SpriteRef& v) { return v.empty() ? json() : json(v.path); }
 };
+template <> struct FieldTraits<FontRef> {
+    static constexpr const char* name = "font path";
+    static void load(const json& j, FontRef& out, LoadContext& ctx);
+    static json save(const FontRef& v) { return v.empty() ? json() : json(v.path); }
+};
 template <> struct FieldTraits<SoundRef> {
     static constexpr const char* name = "sound path";
     static void load(const json& j, SoundRef& out, LoadContext& ctx);

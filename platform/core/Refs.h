@@ -21,6 +21,13 @@ struct SoundRef {
     friend bool operator==(const SoundRef& a, const SoundRef& b) { return a.path == b.path; }
 };
 
+// A font file (TTF).
+struct FontRef {
+    std::string path; // "fonts/Andika-Bold.ttf"
+    bool empty() const { return path.empty(); }
+    friend bool operator==(const FontRef&, const FontRef&) = default;
+};
+
 // A named text style of assets/materials.json (font, face and outline colour).
 struct FontMaterialRef {
     std::string name;

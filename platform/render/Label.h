@@ -14,7 +14,7 @@ namespace eng {
 class Label : public Component {
 public:
     std::string text;
-    std::string font = "fonts/Andika-Bold.ttf"; // asset path
+    FontRef font{"fonts/Andika-Bold.ttf"};
     float fontSize = 1;               // text height: world units, or reference pixels on UI
     Color color{0.1f, 0.1f, 0.2f, 1}; // face
     Color outlineColor{1, 1, 1, 0};   // alpha 0: no outline

@@ -210,7 +210,7 @@ private:
 } // namespace
 
 Renderer::TextStyle Renderer::styleOf(const Label& label) {
-    TextStyle style{label.font, label.color, label.outlineColor, label.outlineWidth};
+    TextStyle style{label.font.path, label.color, label.outlineColor, label.outlineWidth};
     if (label.material.empty()) return style;
     const auto* m = engine_.assets().material(label.material.name);
     if (!m || !m->is_object()) return style;
@@ -234,7 +234,7 @@ Renderer::TextStyle Renderer::styleOf(const Label& label) {
     } catch (const LoadError& e) {
         if (reportedMaterials_.insert(label.material.name).second)
             engine_.log.line(std::string("render: ") + e.what());
-        return {label.font, label.color, label.outlineColor, label.outlineWidth};
+        return {label.font.path, label.color, label.outlineColor, label.outlineWidth};
     }
     return style;
 }

@@ -138,23 +138,23 @@ std::string assetPath(const json& j, LoadContext& ctx, const char* what) {
     if (!ctx.engine.assets().exists(path)) ctx.fail("missing asset \"" + path + "\"");
     return path;
 }
+
+// A reference to an asset file; null clears it.
+template <class Ref> void loadAssetRef(const json& j, Ref& out, LoadContext& ctx) {
+    out = Ref();
+    if (!j.is_null()) out.path = assetPath(j, ctx, FieldTraits<Ref>::name);
+}
 } // namespace
 
 void FieldTraits<SpriteRef>::load(const json& j, SpriteRef& out, LoadContext& ctx) {
-    if (j.is_null()) {
-        out = SpriteRef();
-        return;
-    }
-    out.path = assetPath(j, ctx, name);
+    loadAssetRef(j, out, ctx);
 }
 
+void FieldTraits<FontRef>::load(const json& j, FontRef& out, LoadContext& ctx) { loadAssetRef(j, out, ctx); }
+
 void FieldTraits<SoundRef>::load(const json& j, SoundRef& out, LoadContext& ctx) {
-    if (j.is_null()) {
-        out = SoundRef();
-        return;
-    }
-    out.path = assetPath(j, ctx, name);
-    out.length = ctx.engine.assets().soundLength(out.path, ctx);
+    loadAssetRef(j, out, ctx);
+    if (!out.empty()) out.length = ctx.engine.assets().soundLength(out.path, ctx);
 }
 
 void FieldTraits<ClipRef>::load(const json& j, ClipRef& out, LoadContext& ctx) {

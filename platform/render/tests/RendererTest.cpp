@@ -308,7 +308,7 @@ TEST_F(RenderTest, LabelSizeAnchorAndMaterial) {
     frames(2);
     texts = drawn<DrawText>();
     EXPECT_EQ(texts[1].face, ui.color);
-    EXPECT_EQ(texts[1].font, ui.font);
+    EXPECT_EQ(texts[1].font, ui.font.path);
     int lines = 0;
     for (const auto& l : engine.log.lines()) lines += l.find("materials.json: /broken/color") != std::string::npos;
     EXPECT_EQ(lines, 1);
