@@ -211,13 +211,15 @@ TEST_F(CardTable, AFoundPairStaysOpenSpeaksRingsAndTakesTheMatchedStyle) {
 TEST_F(CardTable, TwoDifferentNumbersTurnBackAndCanBeOpenedAgain) {
     const int a = 1, b = otherThan(1);
     tap(a);
-    tap(b);
+    frames(10);
+    tap(b); // shows its number before the first card's check, which then turns both back
     settle();
     for (int i : {a, b}) {
         EXPECT_FALSE(shown(i));
         EXPECT_FALSE(logic(i).oldu);
         EXPECT_FALSE(logic(i).anibasladi);
         EXPECT_EQ(card(i).transform.rotation, eng::Vec3{});
+        EXPECT_EQ(card(i).transform.scale, (eng::Vec3{1, 1, 1}));
     }
     EXPECT_EQ(played("sounds/fx/slide.ogg"), 3); // two taps and the turn back
     EXPECT_EQ(played("sounds/fx/bell.ogg"), 0);
@@ -306,6 +308,15 @@ TEST_F(CardTable, ASecondTapBeforeTheNumberShowsStartsTheTurnAgain) {
     EXPECT_EQ(played("sounds/tr/" + std::to_string(logic(1).sayi) + ".ogg"), 1);
 }
 
+TEST_F(CardTable, ACardLeftTurnedByAStoppedClipSnapsUpright) {
+    tap(1);
+    frames(5);
+    ASSERT_NE(card(1).transform.rotation, eng::Vec3{});
+    clips(1).stop();
+    frames(1);
+    EXPECT_EQ(card(1).transform.rotation, eng::Vec3{});
+}
+
 TEST_F(CardTable, ShowAllRevealsEveryNumberForThreeSecondsAndKeepsFoundPairs) {
     match(9);
     const auto [a, b] = pairOf(9);
@@ -370,6 +381,20 @@ TEST_F(CardTable, TheOwlWondersAtTheStartAndAgainAfterTenSeconds) {
     EXPECT_FALSE(owl().isPlaying());
     seconds(0.6f);
     EXPECT_TRUE(owl().isPlaying("soruYuzanim"));
+}
+
+TEST_F(CardTable, TheOwlComesBackToRestWhenItsClipsCutEachOther) {
+    // A pair found while it wonders at the start; a pair whose hop the first hint cuts short.
+    for (float pairAt : {0.0f, 9.2f}) {
+        build(7);
+        seconds(pairAt);
+        match(5);
+        seconds(1);
+        const eng::Transform& face = canvas().child("Button/baykus")->transform;
+        EXPECT_EQ(face.position, eng::Vec3{}) << pairAt;
+        EXPECT_EQ(face.rotation, eng::Vec3{}) << pairAt;
+        EXPECT_EQ(face.scale, (eng::Vec3{1, 1, 1})) << pairAt;
+    }
 }
 
 TEST_F(CardTable, ATapOnTheOwlIsLogged) {
