@@ -251,6 +251,16 @@ TEST_F(CardTable, RefusedTaps) {
              t.tap(2);
              return 3;
          }},
+        {"a third card while the first waits open and the second still turns",
+         [](CardTable& t) {
+             t.tap(1);
+             t.frames(25);
+             t.tap(2);
+             t.frames(5);
+             EXPECT_FALSE(t.clips(1).isPlaying());
+             EXPECT_FALSE(t.shown(2));
+             return 3;
+         }},
         {"a third card while a found pair jumps",
          [](CardTable& t) {
              const auto [a, b] = t.pairOf(4);
