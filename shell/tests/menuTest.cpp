@@ -111,14 +111,20 @@ TEST_F(menuTest, QuitAsksForAnAdAndQuits) {
     EXPECT_EQ(askedCount("interstitial 1 load"), 1);
 }
 
+// Runs the game headless from the command line with `prefs` as its preferences file; the dump of
+// the run's end, parsed.
+nlohmann::json runGame(const testkit::TempDir& dir, const std::string& prefs, const std::string& args) {
+    dir.write("prefs.json", prefs);
+    const std::string cmd = std::string(FN_BINARY) + " --headless --assets " + shelltest::assetsDir() +
+                            " --prefs " + dir.file("prefs.json") + " --dump " + dir.file("d.json") + " " +
+                            args + " 2>" + dir.file("err.txt");
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    return nlohmann::json::parse(std::ifstream(dir.file("d.json")));
+}
+
 TEST(menuRunTest, AHeadlessFirstRunShowsTheLanguagePanelInTheDump) {
     testkit::TempDir dir;
-    dir.write("empty.json", "{}");
-    const std::string cmd = std::string(FN_BINARY) + " --headless --scene menu --frames 60 --assets " +
-                            shelltest::assetsDir() + " --prefs " + dir.file("empty.json") + " --sound-log " +
-                            dir.file("s.txt") + " --dump " + dir.file("d.json") + " 2>" + dir.file("err.txt");
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    const auto dump = nlohmann::json::parse(std::ifstream(dir.file("d.json")));
+    const auto dump = runGame(dir, "{}", "--scene menu --frames 60 --sound-log " + dir.file("s.txt"));
     EXPECT_EQ(dump["scene"], "menu");
     bool found = false;
     for (const auto& o : dump["objects"])
@@ -130,6 +136,24 @@ TEST(menuRunTest, AHeadlessFirstRunShowsTheLanguagePanelInTheDump) {
     EXPECT_TRUE(found);
     EXPECT_TRUE(dump["ads"]["bannerShown"].get<bool>());
     EXPECT_EQ(dump["prefs"]["sayac"], 1);
+}
+
+TEST(menuRunTest, QuitEndsTheRunAtOnceAndNoRequestedAdIsShown) {
+    testkit::TempDir dir;
+    // The third start asks for an ad; the quit button, pressed before it has loaded, asks for
+    // another one and ends the game in the frame of its release.
+    dir.write("quit.jsonl", R"({"window":[1280,720],"scene":"menu","seed":1}
+{"frame":10,"type":"down","x":79,"y":79}
+{"frame":11,"type":"up","x":79,"y":79}
+)");
+    const auto dump =
+        runGame(dir, R"({"dil": "tr", "sayac": 2})", "--frames 300 --replay " + dir.file("quit.jsonl"));
+    EXPECT_EQ(dump["frame"], 11);
+    const auto asked = dump["ads"]["asked"].dump();
+    EXPECT_NE(asked.find("interstitial 1 load"), std::string::npos);
+    EXPECT_NE(asked.find("interstitial 2 load"), std::string::npos);
+    EXPECT_EQ(asked.find(" show"), std::string::npos);
+    EXPECT_FALSE(dump["ads"]["fullScreenShown"].get<bool>());
 }
 
 } // namespace
