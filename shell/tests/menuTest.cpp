@@ -1,6 +1,6 @@
 // The shipped menu scene, played through real pointer input, and the game run from the command line.
 #include "ShellTestKit.h"
-#include "input/Button.h"
+#include "app/registerGame.h"
 #include "input/Input.h"
 #include "render/Layout.h"
 
@@ -12,6 +12,7 @@ namespace {
 class menuTest : public shelltest::ShellTest {
   protected:
     menuTest() {
+        fn::registerGame(engine.registry); // the levels the buttons load
         engine.prefs.open(home.file("prefs.json"));
         startMenu();
     }
@@ -44,24 +45,24 @@ class menuTest : public shelltest::ShellTest {
 };
 
 TEST_F(menuTest, TwelveLevelButtonsLoadTheirLevels) {
-    for (int k = 1; k <= 12; ++k) {
-        SCOPED_TRACE(k);
-        auto* button = at("Canvas/" + std::to_string(k)).get<eng::Button>();
-        ASSERT_NE(button, nullptr);
-        ASSERT_EQ(button->onClick.size(), 1u);
-        EXPECT_EQ(button->onClick[0].target.get(), engine.scene()->find("Menu"));
-        EXPECT_EQ(button->onClick[0].component, "bolumSec");
-        EXPECT_EQ(button->onClick[0].op, "yukle" + std::to_string(k));
-        EXPECT_EQ(picture("Canvas/" + std::to_string(k)), "sprites/menu/level_" + std::to_string(k) + ".svg");
-    }
     ASSERT_NE(engine.scene()->find("AdManager"), nullptr);
-
-    tap("Canvas/Panel/English"); // close the first-run panel
-    // A level whose scene is not there yet: refused with a line, the menu stays.
-    tap("Canvas/7");
-    EXPECT_EQ(engine.activeSceneName(), "menu");
-    EXPECT_TRUE(logged("scene: "));
-    EXPECT_EQ(asked().back(), "banner 1 hide");
+    ads->settings.failLoads = true; // no full-screen ad over the buttons
+    tap("Canvas/Panel/English");    // close the first-run panel
+    for (int k = 1; k <= 12; ++k) {
+        const std::string level = std::to_string(k);
+        SCOPED_TRACE(level);
+        EXPECT_EQ(picture("Canvas/" + level), "sprites/menu/level_" + level + ".svg");
+        tap("Canvas/" + level);
+        EXPECT_EQ(asked().back().substr(asked().back().size() - 5), " hide");
+        if (engine.assets().exists("scenes/" + level + ".json")) {
+            EXPECT_EQ(engine.activeSceneName(), level);
+            startMenu();
+        } else {
+            // A level whose scene is not there yet: refused with a line, the menu stays.
+            EXPECT_EQ(engine.activeSceneName(), "menu");
+            EXPECT_TRUE(logged("scene: scenes/" + level + ".json: cannot read the file"));
+        }
+    }
 }
 
 TEST_F(menuTest, AFirstRunAsksForTheLanguageAndTheChoiceIsKept) {
