@@ -24,7 +24,7 @@ void tiklaDondur::update() {
 
 bool tiklaDondur::mayOpen() const {
     const NumaraBulma* board = object().getInParents<NumaraBulma>();
-    if (!board || board->izinyok || anibasladi || numberShown(&object())) return false;
+    if (!board || board->izinyok || numberShown(&object())) return false;
     int opening = 0, open = 0, playing = 0;
     for (const eng::ObjectRef& ref : no) {
         const eng::SceneObject* card = ref.get();
@@ -47,7 +47,7 @@ void tiklaDondur::onUiClick(const eng::PointerEvent&) {
 
 void tiklaDondur::textEnable() {
     if (eng::SceneObject* text = numberOf(&object())) text->setShown(true);
-    if (auto* board = boardOf(*this); board && sayi >= 1 && sayi <= kPairCount) board->playsayilar(sayi - 1);
+    if (auto* board = boardOf(*this)) board->playsayilar(sayi - 1);
 }
 
 void tiklaDondur::textDisable() {

@@ -33,7 +33,6 @@ class BannerAd {
     virtual void load(const AdRequest& request) = 0;
     virtual void hide() = 0;
     virtual void show() = 0;
-    virtual void destroy() = 0;
 };
 
 class InterstitialAd {

@@ -16,7 +16,6 @@ class HouseAdService::Banner : public BannerAd, public std::enable_shared_from_t
     void load(const AdRequest&) override;
     void hide() override;
     void show() override;
-    void destroy() override;
 
     HouseAdService& service;
     std::weak_ptr<int> life;
@@ -62,13 +61,6 @@ void HouseAdService::Banner::show() {
     if (life.expired()) return;
     service.ask(name() + " show");
     hidden = false;
-}
-
-void HouseAdService::Banner::destroy() {
-    if (life.expired()) return;
-    service.ask(name() + " destroy");
-    released = true;
-    if (service.banner_.get() == this) service.banner_.reset();
 }
 
 void HouseAdService::Interstitial::load(const AdRequest&) {

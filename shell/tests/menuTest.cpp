@@ -1,6 +1,6 @@
 // The shipped menu scene, played through real pointer input, and the game run from the command line.
 #include "ShellTestKit.h"
-#include "input/Button.h"
+#include "app/registerGame.h"
 #include "input/Input.h"
 #include "render/Layout.h"
 
@@ -12,6 +12,7 @@ namespace {
 class menuTest : public shelltest::ShellTest {
   protected:
     menuTest() {
+        fn::registerGame(engine.registry); // the levels the buttons load
         engine.prefs.open(home.file("prefs.json"));
         startMenu();
     }
@@ -44,24 +45,24 @@ class menuTest : public shelltest::ShellTest {
 };
 
 TEST_F(menuTest, TwelveLevelButtonsLoadTheirLevels) {
-    for (int k = 1; k <= 12; ++k) {
-        SCOPED_TRACE(k);
-        auto* button = at("Canvas/" + std::to_string(k)).get<eng::Button>();
-        ASSERT_NE(button, nullptr);
-        ASSERT_EQ(button->onClick.size(), 1u);
-        EXPECT_EQ(button->onClick[0].target.get(), engine.scene()->find("Menu"));
-        EXPECT_EQ(button->onClick[0].component, "bolumSec");
-        EXPECT_EQ(button->onClick[0].op, "yukle" + std::to_string(k));
-        EXPECT_EQ(picture("Canvas/" + std::to_string(k)), "sprites/menu/level_" + std::to_string(k) + ".svg");
-    }
     ASSERT_NE(engine.scene()->find("AdManager"), nullptr);
-
-    tap("Canvas/Panel/English"); // close the first-run panel
-    // A level whose scene is not there yet: refused with a line, the menu stays.
-    tap("Canvas/7");
-    EXPECT_EQ(engine.activeSceneName(), "menu");
-    EXPECT_TRUE(logged("scene: "));
-    EXPECT_EQ(asked().back(), "banner 1 hide");
+    ads->settings.failLoads = true; // no full-screen ad over the buttons
+    tap("Canvas/Panel/English");    // close the first-run panel
+    for (int k = 1; k <= 12; ++k) {
+        const std::string level = std::to_string(k);
+        SCOPED_TRACE(level);
+        EXPECT_EQ(picture("Canvas/" + level), "sprites/menu/level_" + level + ".svg");
+        tap("Canvas/" + level);
+        EXPECT_EQ(asked().back().substr(asked().back().size() - 5), " hide");
+        if (engine.assets().exists("scenes/" + level + ".json")) {
+            EXPECT_EQ(engine.activeSceneName(), level);
+            startMenu();
+        } else {
+            // A level whose scene is not there yet: refused with a line, the menu stays.
+            EXPECT_EQ(engine.activeSceneName(), "menu");
+            EXPECT_TRUE(logged("scene: scenes/" + level + ".json: cannot read the file"));
+        }
+    }
 }
 
 TEST_F(menuTest, AFirstRunAsksForTheLanguageAndTheChoiceIsKept) {
@@ -111,14 +112,20 @@ TEST_F(menuTest, QuitAsksForAnAdAndQuits) {
     EXPECT_EQ(askedCount("interstitial 1 load"), 1);
 }
 
+// Runs the game headless from the command line with `prefs` as its preferences file; the dump of
+// the run's end, parsed.
+nlohmann::json runGame(const testkit::TempDir& dir, const std::string& prefs, const std::string& args) {
+    dir.write("prefs.json", prefs);
+    const std::string cmd = std::string(FN_BINARY) + " --headless --assets " + shelltest::assetsDir() +
+                            " --prefs " + dir.file("prefs.json") + " --dump " + dir.file("d.json") + " " +
+                            args + " 2>" + dir.file("err.txt");
+    EXPECT_EQ(std::system(cmd.c_str()), 0);
+    return nlohmann::json::parse(std::ifstream(dir.file("d.json")));
+}
+
 TEST(menuRunTest, AHeadlessFirstRunShowsTheLanguagePanelInTheDump) {
     testkit::TempDir dir;
-    dir.write("empty.json", "{}");
-    const std::string cmd = std::string(FN_BINARY) + " --headless --scene menu --frames 60 --assets " +
-                            shelltest::assetsDir() + " --prefs " + dir.file("empty.json") + " --sound-log " +
-                            dir.file("s.txt") + " --dump " + dir.file("d.json") + " 2>" + dir.file("err.txt");
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    const auto dump = nlohmann::json::parse(std::ifstream(dir.file("d.json")));
+    const auto dump = runGame(dir, "{}", "--scene menu --frames 60 --sound-log " + dir.file("s.txt"));
     EXPECT_EQ(dump["scene"], "menu");
     bool found = false;
     for (const auto& o : dump["objects"])
@@ -130,6 +137,24 @@ TEST(menuRunTest, AHeadlessFirstRunShowsTheLanguagePanelInTheDump) {
     EXPECT_TRUE(found);
     EXPECT_TRUE(dump["ads"]["bannerShown"].get<bool>());
     EXPECT_EQ(dump["prefs"]["sayac"], 1);
+}
+
+TEST(menuRunTest, QuitEndsTheRunAtOnceAndNoRequestedAdIsShown) {
+    testkit::TempDir dir;
+    // The third start asks for an ad; the quit button, pressed before it has loaded, asks for
+    // another one and ends the game in the frame of its release.
+    dir.write("quit.jsonl", R"({"window":[1280,720],"scene":"menu","seed":1}
+{"frame":10,"type":"down","x":79,"y":79}
+{"frame":11,"type":"up","x":79,"y":79}
+)");
+    const auto dump =
+        runGame(dir, R"({"dil": "tr", "sayac": 2})", "--frames 300 --replay " + dir.file("quit.jsonl"));
+    EXPECT_EQ(dump["frame"], 11);
+    const auto asked = dump["ads"]["asked"].dump();
+    EXPECT_NE(asked.find("interstitial 1 load"), std::string::npos);
+    EXPECT_NE(asked.find("interstitial 2 load"), std::string::npos);
+    EXPECT_EQ(asked.find(" show"), std::string::npos);
+    EXPECT_FALSE(dump["ads"]["fullScreenShown"].get<bool>());
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include "bolumSec.h"
 #include "donAnamenu.h"
 #include "exitCode.h"
-#include "input/Button.h"
+#include "input/Input.h"
+#include "render/Layout.h"
 
 #include <filesystem>
 
@@ -239,7 +240,12 @@ TEST_F(endPanelTest, ItsButtonGoesBackToTheMenuWhereverThePanelIsPlaced) {
     panel->setShown(true);
     engine.clock.rate = 0; // levels pause under their end panel
     const std::size_t askedBefore = asked().size();
-    engine.scene()->byPath("Canvas/Oyun/Bitti/Menu")->get<eng::Button>()->onUiClick({});
+    eng::Quad button;
+    ASSERT_TRUE(eng::uiQuad(engine, *engine.scene()->byPath("Canvas/Oyun/Bitti/Menu"), button));
+    const eng::Vec2 c = (button.p[0] + button.p[2]) * 0.5f;
+    engine.input().queue({eng::PointerType::Down, c.x, c.y});
+    frames(1);
+    engine.input().queue({eng::PointerType::Up, c.x, c.y});
     frames(1);
     EXPECT_EQ(engine.activeSceneName(), "menu");
     EXPECT_EQ(engine.clock.rate, 1);

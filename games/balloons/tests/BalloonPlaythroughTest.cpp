@@ -2,9 +2,12 @@
 #include "EngineTestKit.h"
 #include "app/registerGame.h"
 #include "autoplay/Autoplay.h"
+#include "balloons/balonKodu.h"
+#include "balloons/balonYonetici.h"
 
 #include "audio/Audio.h"
 #include "input/Input.h"
+#include "render/Label.h"
 
 #include <algorithm>
 
@@ -72,23 +75,57 @@ TEST(BalloonPlaythroughTest, TheLosingPlayEndsOnThePanelWithTheFailSound) {
     EXPECT_EQ(r.sounds.back(), "sounds/fx/fail.ogg@1.00");
 }
 
-TEST(BalloonPlaythroughTest, TheBackButtonLeadsToTheMenu) {
+// The shipped level, started and one frame on.
+struct ShippedLevel {
+    ShippedLevel() {
+        engine.log.setEcho(false);
+        fn::registerGame(engine.registry);
+        engine.prefs.open(home.file("prefs.json"));
+        engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/assets");
+        loaded = engine.loadSceneNow("1");
+        engine.runFrame(1.0f / 60);
+    }
+    void tap(eng::Vec2 at) {
+        engine.input().queue({eng::PointerType::Down, at.x, at.y});
+        engine.runFrame(1.0f / 60);
+        engine.input().queue({eng::PointerType::Up, at.x, at.y});
+        engine.runFrame(1.0f / 60);
+    }
     testkit::TempDir home;
     eng::Engine engine;
-    engine.log.setEcho(false);
-    fn::registerGame(engine.registry);
-    engine.prefs.open(home.file("prefs.json"));
-    engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/assets");
-    ASSERT_TRUE(engine.loadSceneNow("1"));
-    engine.runFrame(1.0f / 60);
-    const auto at = fn::AutoplayContext(engine).screenOf(*engine.scene()->find("Geri"));
+    bool loaded = false;
+};
+
+TEST(BalloonPlaythroughTest, TheBackButtonLeadsToTheMenu) {
+    ShippedLevel level;
+    ASSERT_TRUE(level.loaded);
+    const auto at = fn::AutoplayContext(level.engine).screenOf(*level.engine.scene()->find("Geri"));
     ASSERT_TRUE(at);
-    engine.input().queue({eng::PointerType::Down, at->x, at->y});
-    engine.runFrame(1.0f / 60);
-    engine.input().queue({eng::PointerType::Up, at->x, at->y});
-    engine.runFrame(1.0f / 60);
-    engine.runFrame(1.0f / 60);
-    EXPECT_EQ(engine.activeSceneName(), "menu");
+    level.tap(*at);
+    level.engine.runFrame(1.0f / 60);
+    EXPECT_EQ(level.engine.activeSceneName(), "menu");
+}
+
+TEST(BalloonPlaythroughTest, ATapOnTheTargetCloudPopsNoBalloonHiddenBehindIt) {
+    ShippedLevel level;
+    ASSERT_TRUE(level.loaded);
+    eng::Scene& scene = *level.engine.scene();
+    const eng::SceneObject& cloud = *scene.find("numara");
+    eng::SceneObject* balloon = scene.cloneAt(*scene.byPath("balonlar/balon_kirmizi"),
+                                              cloud.worldPosition() - eng::Vec3{0, 0.5f, 0}, 0);
+    balloon->get<fn::balonKodu>()->enabled = false; // stays where it is put
+    level.engine.runFrame(1.0f / 60);
+    const auto* number = balloon->child("sayi")->get<eng::Label>();
+    const auto* manager = scene.find("yonetici")->get<fn::balonYonetici>();
+
+    level.tap(*fn::AutoplayContext(level.engine).screenOf(cloud));
+    EXPECT_TRUE(number->enabled);
+    EXPECT_EQ(manager->yesilNo() + manager->kirmiziNo(), 0);
+
+    balloon->translate({0, -3, 0}); // clear of the cloud, a tap pops it
+    level.tap(*fn::AutoplayContext(level.engine).screenOf(*balloon->child("sayi")));
+    EXPECT_FALSE(number->enabled);
+    EXPECT_EQ(manager->yesilNo() + manager->kirmiziNo(), 1);
 }
 
 } // namespace

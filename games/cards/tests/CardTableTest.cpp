@@ -1,7 +1,7 @@
-// The card table on a fixture built in code: a "Canvas" with the sound board and the board, 24 bare
-// cards with the level's own clips, and the owl "Button". Taps go straight to the cards' click hook.
+// The card table on a fixture built in code: a "Canvas" with the sound board and the board, 24 plain
+// cards with the level's own clips, and the owl "Button" that asks for a peek. Taps are real pointer
+// presses and releases at the centre of the element on the screen.
 #include "cards/NumaraBulma.h"
-#include "cards/dondur2.h"
 #include "cards/tiklaDondur.h"
 
 #include "anim/Animation.h"
@@ -9,7 +9,9 @@
 #include "audio/Audio.h"
 #include "core/AssetStore.h"
 #include "core/Engine.h"
+#include "input/Input.h"
 #include "render/Label.h"
+#include "render/Layout.h"
 #include "scene/SceneLoader.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +25,16 @@ namespace {
 
 using nlohmann::json;
 
+// Card i in an 8 x 3 grid around the middle of the screen.
 json cardJson(int i) {
+    const int col = (i - 1) % 8, row = (i - 1) / 8;
     return {
         {"name", std::to_string(i)},
+        {"rect", {{"size", {100, 140}}}},
+        {"position", {(col - 3.5) * 130, (1 - row) * 170}},
         {"components",
-         {{{"type", "Animation"}, {"clips", {"cards/numaraDondur1", "cards/numaraDondur2", "cards/numara3"}}},
+         {{{"type", "Image"}},
+          {{"type", "Animation"}, {"clips", {"cards/numaraDondur1", "cards/numaraDondur2", "cards/numara3"}}},
           {{"type", "tiklaDondur"}, {"mat", "kartEslesti"}}}},
         {"children",
          {{{"name", "Text1"},
@@ -44,16 +51,22 @@ json tableJson() {
     json children = json::array();
     for (int i = 1; i <= 24; ++i)
         children.push_back(cardJson(i));
-    children.push_back({{"name", "Button"},
-                        {"components",
-                         {{{"type", "Animation"},
-                           {"clips", {"cards/soruYuzanim", "cards/yuzZipla"}},
-                           {"defaultClip", "soruYuzanim"}},
-                          {{"type", "dondur2"}}}},
-                        {"children", {{{"name", "baykus"}}}}});
+    children.push_back(
+        {{"name", "Button"},
+         {"rect", {{"anchor", {0, 0}}, {"pivot", {0, 0}}, {"size", {80, 80}}}},
+         {"components",
+          {{{"type", "Image"}},
+           {{"type", "Button"},
+            {"onClick", {{{"target", "Canvas"}, {"component", "NumaraBulma"}, {"op", "hepsiniGoster"}}}}},
+           {{"type", "Animation"},
+            {"clips", {"cards/soruYuzanim", "cards/yuzZipla"}},
+            {"defaultClip", "soruYuzanim"}},
+           {{"type", "dondur2"}}}},
+         {"children", {{{"name", "baykus"}}}}});
     return {{"name", "Canvas"},
             {"components",
-             {{{"type", "AudioPlayer"}},
+             {{{"type", "Canvas"}, {"referenceResolution", {1280, 720}}},
+              {{"type", "AudioPlayer"}},
               {{"type", "sescal"},
                {"sayi", voices},
                {"show", "sounds/fx/show.ogg"},
@@ -106,7 +119,18 @@ class CardTable : public ::testing::Test {
     eng::Animation& owl() { return *canvas().child("Button")->get<eng::Animation>(); }
     fn::NumaraBulma& board() { return *canvas().get<fn::NumaraBulma>(); }
     bool shown(int i) { return card(i).child("Text1")->shownSelf(); }
-    void tap(int i) { logic(i).onUiClick({}); }
+    void tap(int i) { tapOn(card(i)); }
+    void tapOwl() { tapOn(*canvas().child("Button")); }
+    // Press in one frame, release in the next: the click arrives with the release.
+    void tapOn(const eng::SceneObject& element) {
+        eng::Quad q;
+        ASSERT_TRUE(eng::uiQuad(engine, element, q)) << element.path();
+        const eng::Vec2 c = (q.p[0] + q.p[2]) * 0.5f;
+        engine.input().queue({eng::PointerType::Down, c.x, c.y});
+        frames(1);
+        engine.input().queue({eng::PointerType::Up, c.x, c.y});
+        frames(1);
+    }
 
     // The two cards that carry `number`.
     std::pair<int, int> pairOf(int number) {
@@ -187,13 +211,15 @@ TEST_F(CardTable, AFoundPairStaysOpenSpeaksRingsAndTakesTheMatchedStyle) {
 TEST_F(CardTable, TwoDifferentNumbersTurnBackAndCanBeOpenedAgain) {
     const int a = 1, b = otherThan(1);
     tap(a);
-    tap(b);
+    frames(10);
+    tap(b); // shows its number before the first card's check, which then turns both back
     settle();
     for (int i : {a, b}) {
         EXPECT_FALSE(shown(i));
         EXPECT_FALSE(logic(i).oldu);
         EXPECT_FALSE(logic(i).anibasladi);
         EXPECT_EQ(card(i).transform.rotation, eng::Vec3{});
+        EXPECT_EQ(card(i).transform.scale, (eng::Vec3{1, 1, 1}));
     }
     EXPECT_EQ(played("sounds/fx/slide.ogg"), 3); // two taps and the turn back
     EXPECT_EQ(played("sounds/fx/bell.ogg"), 0);
@@ -219,16 +245,20 @@ TEST_F(CardTable, RefusedTaps) {
              t.settle();
              return 1;
          }},
-        {"a card already turning",
-         [](CardTable& t) {
-             t.tap(1);
-             t.frames(2);
-             return 1;
-         }},
         {"a third card while two turn over",
          [](CardTable& t) {
              t.tap(1);
              t.tap(2);
+             return 3;
+         }},
+        {"a third card while the first waits open and the second still turns",
+         [](CardTable& t) {
+             t.tap(1);
+             t.frames(25);
+             t.tap(2);
+             t.frames(5);
+             EXPECT_FALSE(t.clips(1).isPlaying());
+             EXPECT_FALSE(t.shown(2));
              return 3;
          }},
         {"a third card while a found pair jumps",
@@ -243,9 +273,21 @@ TEST_F(CardTable, RefusedTaps) {
                  ++other;
              return other;
          }},
+        {"a third card while a wrong pair turns back",
+         [](CardTable& t) {
+             const int a = 1, b = t.otherThan(1);
+             t.tap(a);
+             t.tap(b);
+             for (int i = 0; i < 120 && !t.clips(a).isPlaying("numaraDondur2"); ++i)
+                 t.frames(1);
+             int other = 2;
+             while (other == b)
+                 ++other;
+             return other;
+         }},
         {"any card during show-all",
          [](CardTable& t) {
-             t.board().hepsiniGoster();
+             t.tapOwl();
              t.card(1).child("Text1")->setShown(false); // even one whose number is hidden
              return 1;
          }},
@@ -255,23 +297,45 @@ TEST_F(CardTable, RefusedTaps) {
         const int target = c.setUp(*this);
         const bool wasOpening = logic(target).anibasladi;
         const int slides = played("sounds/fx/slide.ogg");
-        const float clipTime = clips(target).time();
         tap(target);
         EXPECT_EQ(played("sounds/fx/slide.ogg"), slides) << c.name;
         EXPECT_EQ(logic(target).anibasladi, wasOpening) << c.name;
-        EXPECT_EQ(clips(target).time(), clipTime) << c.name;
+        EXPECT_FALSE(clips(target).isPlaying("numaraDondur1")) << c.name;
     }
+}
+
+TEST_F(CardTable, ASecondTapBeforeTheNumberShowsStartsTheTurnAgain) {
+    tap(1);
+    frames(3);
+    const float turned = clips(1).time();
+    tap(1);
+    EXPECT_TRUE(clips(1).isPlaying("numaraDondur1"));
+    EXPECT_LT(clips(1).time(), turned);
+    EXPECT_EQ(played("sounds/fx/slide.ogg"), 2);
+    settle();
+    EXPECT_TRUE(shown(1));
+    EXPECT_TRUE(logic(1).anibasladi);
+    EXPECT_EQ(played("sounds/tr/" + std::to_string(logic(1).sayi) + ".ogg"), 1);
+}
+
+TEST_F(CardTable, ACardLeftTurnedByAStoppedClipSnapsUpright) {
+    tap(1);
+    frames(5);
+    ASSERT_NE(card(1).transform.rotation, eng::Vec3{});
+    clips(1).stop();
+    frames(1);
+    EXPECT_EQ(card(1).transform.rotation, eng::Vec3{});
 }
 
 TEST_F(CardTable, ShowAllRevealsEveryNumberForThreeSecondsAndKeepsFoundPairs) {
     match(9);
     const auto [a, b] = pairOf(9);
-    board().hepsiniGoster();
+    tapOwl();
     EXPECT_EQ(played("sounds/fx/show.ogg"), 1);
     EXPECT_TRUE(board().izinyok);
     for (int i = 1; i <= 24; ++i)
         EXPECT_TRUE(shown(i)) << i;
-    board().hepsiniGoster(); // a second press while it runs does nothing, not even the sound
+    tapOwl(); // a second press while it runs does nothing, not even the sound
     EXPECT_EQ(played("sounds/fx/show.ogg"), 1);
     seconds(2.9f);
     EXPECT_TRUE(board().izinyok);
@@ -285,7 +349,7 @@ TEST_F(CardTable, ShowAllRevealsEveryNumberForThreeSecondsAndKeepsFoundPairs) {
 
 TEST_F(CardTable, ShowAllWhileACardTurnsOnlyPlaysTheSound) {
     tap(1);
-    board().hepsiniGoster();
+    tapOwl();
     EXPECT_EQ(played("sounds/fx/show.ogg"), 1);
     EXPECT_FALSE(board().izinyok);
     for (int i = 2; i <= 24; ++i)
@@ -296,7 +360,7 @@ TEST_F(CardTable, ACardOpenWhenShowAllEndsStaysOpenForItsPartner) {
     const auto [a, b] = pairOf(6);
     tap(a);
     settle();
-    board().hepsiniGoster();
+    tapOwl();
     seconds(3.1f);
     EXPECT_TRUE(shown(a));
     EXPECT_TRUE(logic(a).anibasladi);
@@ -316,20 +380,35 @@ TEST_F(CardTable, ApplausePlaysOnceWithTheTwelfthPair) {
     EXPECT_EQ(played("sounds/fx/bell.ogg"), 12);
     frames(60);
     EXPECT_EQ(played("sounds/fx/alkis.ogg"), 1);
-    board().hepsiniGoster(); // a peek at a finished table still ends
+    tapOwl(); // a peek at a finished table still ends
     seconds(3.1f);
     EXPECT_FALSE(board().izinyok);
 }
 
-TEST_F(CardTable, TheOwlWondersFirstAfterTenSeconds) {
+TEST_F(CardTable, TheOwlWondersAtTheStartAndAgainAfterTenSeconds) {
+    EXPECT_TRUE(owl().isPlaying("soruYuzanim"));
     seconds(9.5f);
     EXPECT_FALSE(owl().isPlaying());
     seconds(0.6f);
     EXPECT_TRUE(owl().isPlaying("soruYuzanim"));
 }
 
-TEST_F(CardTable, AClickOnTheOwlIsLogged) {
-    canvas().child("Button")->get<fn::dondur2>()->onUiClick({});
+TEST_F(CardTable, TheOwlComesBackToRestWhenItsClipsCutEachOther) {
+    // A pair found while it wonders at the start; a pair whose hop the first hint cuts short.
+    for (float pairAt : {0.0f, 9.2f}) {
+        build(7);
+        seconds(pairAt);
+        match(5);
+        seconds(1);
+        const eng::Transform& face = canvas().child("Button/baykus")->transform;
+        EXPECT_EQ(face.position, eng::Vec3{}) << pairAt;
+        EXPECT_EQ(face.rotation, eng::Vec3{}) << pairAt;
+        EXPECT_EQ(face.scale, (eng::Vec3{1, 1, 1})) << pairAt;
+    }
+}
+
+TEST_F(CardTable, ATapOnTheOwlIsLogged) {
+    tapOwl();
     EXPECT_TRUE(engine.log.contains(" pointer basildi "));
 }
 

@@ -140,8 +140,8 @@ TEST_F(HouseAdServiceTest, TheBannerShowsOnceLoadedUnlessHiddenAndANewOneRelease
     second->load({});
     frames(40);
     EXPECT_TRUE(ads->bannerShown());
-    second->destroy();
-    EXPECT_FALSE(ads->bannerShown());
+    first->hide(); // the released banner decides nothing any more
+    EXPECT_TRUE(ads->bannerShown());
     EXPECT_EQ(ads->record()["asked"].front(), "banner 1 create b 320x50 top");
 }
 
