@@ -2,6 +2,7 @@
 // values survive a restart, and a write never leaves a half-written file.
 #include "EngineTestKit.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 using namespace testkit;
@@ -69,6 +70,36 @@ TEST(PrefsTest, ValuesSurviveARestartAndWrongKindsReadAsTheFallback) {
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path() / "sub")) ++files;
     EXPECT_EQ(files, 1u);
+}
+
+TEST(PrefsTest, TheFileLivesInTheUsersConfigFolder) {
+    struct Case {
+        const char* xdg; // null: unset
+        const char* home;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/x/conf", "/home/u", "/x/conf/first-numbers/prefs.json"},
+        {"", "/home/u", "/home/u/.config/first-numbers/prefs.json"},
+        {nullptr, "/home/u", "/home/u/.config/first-numbers/prefs.json"},
+    };
+    const std::string xdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    const bool hadXdg = std::getenv("XDG_CONFIG_HOME") != nullptr;
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        if (c.xdg)
+            setenv("XDG_CONFIG_HOME", c.xdg, 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(eng::Prefs::defaultPath(), c.path);
+    }
+    if (hadXdg)
+        setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    setenv("HOME", home.c_str(), 1);
 }
 
 TEST(PrefsTest, AnUnwritableFileIsLoggedAndTheValueKeptForTheRun) {
