@@ -7,7 +7,7 @@ struct Clock {
     float rate = 1;          // game clock rate: 1 running, 0 paused
     float dt = 0;            // game seconds of this frame
     float realDt = 0;        // real seconds of this frame, capped at 0.1
-    double time = 0;         // game seconds since the scene started
+    double time = 0;         // game seconds since the program started
     double realTime = 0;     // real seconds since the program started
     std::uint64_t frame = 0; // frames since the program started
 
