@@ -75,8 +75,6 @@ class AdService {
     virtual void draw(DrawList& list) = 0;
     // What the service was asked, in order, and whether the banner is shown (the dump's "ads").
     virtual nlohmann::json record() const = 0;
-    // A new scene. Ads and their handlers carry on across it.
-    virtual void sceneChanged() {}
 };
 
 } // namespace eng

@@ -70,7 +70,6 @@ void Engine::replaceScene(std::unique_ptr<Scene> next) {
     audio_->stopAll();
     physics_->reset();
     input_->resetForScene();
-    if (ads_) ads_->sceneChanged();
     scene_ = std::move(next);
     scene_->loadShown();
 }
