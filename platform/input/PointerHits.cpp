@@ -39,7 +39,8 @@ UiHit hitUi(Engine& engine, Vec2 px) {
     if (!scene) return {};
     std::vector<SceneObject*> canvases;
     scene->root().visit([&](SceneObject& o) {
-        if (o.get<Canvas>() && o.shownInScene()) canvases.push_back(&o);
+        // A disabled canvas is not drawn, so it takes no hits either.
+        if (const Canvas* c = o.get<Canvas>(); c && c->enabled && o.shownInScene()) canvases.push_back(&o);
     });
     // Reversed first, so that the stable sort keeps later canvases ahead among equal sorting orders.
     std::reverse(canvases.begin(), canvases.end());

@@ -108,6 +108,15 @@ TEST_F(Pointer, UiAboveTheWorldBlocksTheTapEvenWithoutAReceiver) {
     EXPECT_EQ(heard, (Heard{"down world", "up world"}));
 }
 
+TEST_F(Pointer, ADisabledCanvasIsNotThereForThePointer) {
+    box("world", {0, 0}, {10, 10});
+    SceneObject& c = canvas("Canvas");
+    panel(c, "panel", {0, 0}, {200, 200});
+    c.get<Canvas>()->enabled = false;
+    tap(640, 360);
+    EXPECT_EQ(heard, (Heard{"down world", "up world"}));
+}
+
 TEST_F(Pointer, UiClickGoesToTheNearestEnabledReceiverUpwards) {
     SceneObject& c = canvas("Canvas");
     SceneObject& card = panel(c, "card", {0, 0}, {300, 300});
