@@ -1,5 +1,8 @@
 // Frame-loop costs: a frame of many objects with per-frame components, finding by name, and cloning.
 #include "core/Engine.h"
+#include "render/Label.h"
+#include "render/Renderer.h"
+#include "render/Sprite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,5 +53,31 @@ void BM_CloneAndDestroy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CloneAndDestroy);
+
+} // namespace
+
+namespace {
+
+// The frame's draw list from many sprites and labels, sorted by draw order.
+void BM_BuildDrawList(benchmark::State& state) {
+    eng::Engine engine;
+    engine.log.setEcho(false);
+    auto scene = std::make_unique<eng::Scene>(engine, "bench");
+    for (int i = 0; i < state.range(0); ++i) {
+        auto obj = std::make_shared<eng::SceneObject>("s" + std::to_string(i));
+        obj->transform.position = {float(i % 16) - 8, float(i / 16 % 9) - 4, 0};
+        auto sprite = std::make_unique<eng::Sprite>();
+        sprite->sortingOrder = i % 5;
+        obj->addComponent(std::move(sprite));
+        auto label = std::make_unique<eng::Label>();
+        label->text = std::to_string(i);
+        obj->addComponent(std::move(label));
+        scene->root().addChild(std::move(obj));
+    }
+    engine.setScene(std::move(scene));
+    for (auto _ : state) engine.renderer().build();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BuildDrawList)->Arg(100)->Arg(1000);
 
 } // namespace
