@@ -1,13 +1,16 @@
 #pragma once
 // Shared fixtures of the engine tests: an engine with in-memory preferences, a scene built in code,
 // a probe component that writes down every hook it gets, and a scratch asset folder.
+#include "audio/Audio.h"
 #include "core/AssetStore.h"
 #include "core/Engine.h"
+#include "input/Input.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,38 @@ private:
     }
     std::filesystem::path path_;
 };
+
+// One line of the sound log.
+struct SoundPlayed {
+    long frame = 0;
+    std::string object, clip, volume;
+};
+
+// The sound log's lines from the `from`th on, read back into their columns.
+inline std::vector<SoundPlayed> soundsPlayed(const eng::Audio& audio, std::size_t from = 0) {
+    std::vector<SoundPlayed> out;
+    const auto& log = audio.soundLog();
+    for (std::size_t i = from; i < log.size(); ++i) {
+        std::istringstream in(log[i]);
+        SoundPlayed p;
+        std::string frame;
+        std::getline(in, frame, '\t');
+        std::getline(in, p.object, '\t');
+        std::getline(in, p.clip, '\t');
+        std::getline(in, p.volume, '\t');
+        p.frame = std::stol(frame);
+        out.push_back(p);
+    }
+    return out;
+}
+
+// A finger down at a window point in one frame and up in the next.
+inline void tapAt(eng::Engine& engine, eng::Vec2 px) {
+    engine.input().queue({eng::PointerType::Down, px.x, px.y});
+    engine.runFrame(1.0f / 60);
+    engine.input().queue({eng::PointerType::Up, px.x, px.y});
+    engine.runFrame(1.0f / 60);
+}
 
 class EngineTest : public ::testing::Test {
 protected:

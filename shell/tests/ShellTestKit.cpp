@@ -10,8 +10,6 @@
 #include "sesstart.h"
 #include "startDil.h"
 
-#include <sstream>
-
 namespace shelltest {
 
 template <> std::string ShellTest::typeName<fn::sescal>() { return "sescal"; }
@@ -32,20 +30,5 @@ fn::sescal& ShellTest::board(const std::string& name) {
     return *obj->get<fn::sescal>();
 }
 
-std::vector<ShellTest::Played> ShellTest::played() {
-    std::vector<Played> out;
-    for (const auto& line : engine.audio().soundLog()) {
-        std::istringstream in(line);
-        Played p;
-        std::string frame;
-        std::getline(in, frame, '\t');
-        std::getline(in, p.object, '\t');
-        std::getline(in, p.clip, '\t');
-        std::getline(in, p.volume, '\t');
-        p.frame = std::stol(frame);
-        out.push_back(p);
-    }
-    return out;
-}
 
 } // namespace shelltest

@@ -1,7 +1,7 @@
 #pragma once
 // Fixtures of the shell tests: an engine with the game's components and the shipped assets, scenes
 // built in code, and a house ad service with a known load time.
-#include "EngineTestKit.h"
+#include "GameTestKit.h"
 #include "ads/HouseAdService.h"
 #include "audio/Audio.h"
 #include "audio/AudioPlayer.h"
@@ -15,14 +15,12 @@
 
 namespace shelltest {
 
-inline std::string assetsDir() { return (std::filesystem::path(FN_SOURCE_DIR) / "assets").string(); }
-
 class ShellTest : public ::testing::Test {
   protected:
     ShellTest() {
         engine.log.setEcho(false);
         fn::registerShell(engine.registry);
-        engine.assets().setRoot(assetsDir());
+        engine.assets().setRoot(testkit::shippedAssets());
         auto service = std::make_unique<eng::HouseAdService>(engine, eng::HouseAdService::Settings{0.5f});
         ads = service.get();
         engine.setAds(std::move(service));
@@ -53,11 +51,8 @@ class ShellTest : public ::testing::Test {
             engine.runFrame(1.0f / 60);
     }
     // Sound log lines as {frame, object, clip, volume}.
-    struct Played {
-        long frame;
-        std::string object, clip, volume;
-    };
-    std::vector<Played> played();
+    using Played = testkit::SoundPlayed;
+    std::vector<Played> played() { return testkit::soundsPlayed(engine.audio()); }
     std::vector<std::string> asked() const { return ads->record()["asked"].get<std::vector<std::string>>(); }
     int askedCount(const std::string& part) const {
         int n = 0;
@@ -72,11 +67,7 @@ class ShellTest : public ::testing::Test {
         ads->pointer({eng::PointerType::Up, c.x, c.y});
         frames(1);
     }
-    bool logged(const std::string& part) const {
-        for (const auto& l : engine.log.lines())
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool logged(const std::string& part) const { return engine.log.contains(part); }
 
     eng::Engine engine;
     eng::Scene* scene = nullptr;

@@ -32,11 +32,8 @@ class menuTest : public shelltest::ShellTest {
         tapScreen(q);
     }
     void tapScreen(const eng::Quad& q) {
-        const eng::Vec2 c = (q.p[0] + q.p[2]) * 0.5f;
-        engine.input().queue({eng::PointerType::Down, c.x, c.y});
-        frames(1);
-        engine.input().queue({eng::PointerType::Up, c.x, c.y});
-        frames(2); // the click, then a load it asked for
+        testkit::tapAt(engine, (q.p[0] + q.p[2]) * 0.5f);
+        frames(1); // the load the click asked for
     }
     bool shown(const std::string& path) { return at(path).shownInScene(); }
     std::string picture(const std::string& path) { return at(path).get<eng::Image>()->sprite.path; }
@@ -116,7 +113,7 @@ TEST_F(menuTest, QuitAsksForAnAdAndQuits) {
 // the run's end, parsed.
 nlohmann::json runGame(const testkit::TempDir& dir, const std::string& prefs, const std::string& args) {
     dir.write("prefs.json", prefs);
-    const std::string cmd = std::string(FN_BINARY) + " --headless --assets " + shelltest::assetsDir() +
+    const std::string cmd = std::string(FN_BINARY) + " --headless --assets " + testkit::shippedAssets() +
                             " --prefs " + dir.file("prefs.json") + " --dump " + dir.file("d.json") + " " +
                             args + " 2>" + dir.file("err.txt");
     EXPECT_EQ(std::system(cmd.c_str()), 0);

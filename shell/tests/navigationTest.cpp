@@ -228,9 +228,9 @@ TEST_F(endPanelTest, ItsButtonGoesBackToTheMenuWhereverThePanelIsPlaced) {
         {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
          "children": [{"name": "Oyun", "rect": {}, "children": [{"name": "Bitti", "template": "endPanel"}]}]}]})");
     std::filesystem::create_directories(root.path() / "templates");
-    std::filesystem::copy_file(std::filesystem::path(shelltest::assetsDir()) / "templates/endPanel.json",
+    std::filesystem::copy_file(std::filesystem::path(testkit::shippedAssets()) / "templates/endPanel.json",
                                root.path() / "templates/endPanel.json");
-    std::filesystem::create_symlink(std::filesystem::path(shelltest::assetsDir()) / "sprites",
+    std::filesystem::create_symlink(std::filesystem::path(testkit::shippedAssets()) / "sprites",
                                     root.path() / "sprites");
     ASSERT_TRUE(engine.loadSceneNow("5")) << engine.log.lines().back();
     frames(1);
@@ -242,11 +242,7 @@ TEST_F(endPanelTest, ItsButtonGoesBackToTheMenuWhereverThePanelIsPlaced) {
     const std::size_t askedBefore = asked().size();
     eng::Quad button;
     ASSERT_TRUE(eng::uiQuad(engine, *engine.scene()->byPath("Canvas/Oyun/Bitti/Menu"), button));
-    const eng::Vec2 c = (button.p[0] + button.p[2]) * 0.5f;
-    engine.input().queue({eng::PointerType::Down, c.x, c.y});
-    frames(1);
-    engine.input().queue({eng::PointerType::Up, c.x, c.y});
-    frames(1);
+    testkit::tapAt(engine, (button.p[0] + button.p[2]) * 0.5f);
     EXPECT_EQ(engine.activeSceneName(), "menu");
     EXPECT_EQ(engine.clock.rate, 1);
     EXPECT_EQ(asked().size(), askedBefore);

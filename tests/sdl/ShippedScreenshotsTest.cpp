@@ -1,25 +1,18 @@
 // Every shipped scene renders through the software renderer without a window, and shows a picture:
 // many colours, none of them covering nearly all of it.
-#include "EngineTestKit.h"
+#include "GameTestKit.h"
 #include "SdlTestKit.h"
-#include "app/registerGame.h"
 
-#include <filesystem>
 #include <map>
 
 using namespace sdltest;
 
 TEST(ShippedScreenshots, EverySceneShowsAPicture) {
-    const std::filesystem::path scenes = std::filesystem::path(FN_SOURCE_DIR) / "assets" / "scenes";
-    if (!std::filesystem::exists(scenes)) GTEST_SKIP() << "no scenes yet";
-    for (const auto& entry : std::filesystem::directory_iterator(scenes)) {
-        if (entry.path().extension() != ".json") continue;
-        const std::string name = entry.path().stem().string();
+    const auto scenes = testkit::shippedScenes();
+    if (scenes.empty()) GTEST_SKIP() << "no scenes yet";
+    for (const std::string& name : scenes) {
         SCOPED_TRACE(name);
-        testkit::TempDir home;
-        QuietEngine q("assets");
-        fn::registerGame(q.engine.registry);
-        q.engine.prefs.open(home.file("prefs.json"));
+        testkit::GameEngine q;
         q.engine.prefs.setString("dil", "tr");
         ASSERT_TRUE(q.engine.loadSceneNow(name));
         for (int i = 0; i < 40; ++i)

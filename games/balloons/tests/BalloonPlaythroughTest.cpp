@@ -1,6 +1,5 @@
 // The shipped balloon level played to its end by its autoplay player, winning and losing.
-#include "EngineTestKit.h"
-#include "app/registerGame.h"
+#include "GameTestKit.h"
 #include "autoplay/Autoplay.h"
 #include "balloons/balonKodu.h"
 #include "balloons/balonYonetici.h"
@@ -21,13 +20,9 @@ struct LevelRun {
 };
 
 LevelRun play(std::uint64_t seed, bool losing) {
-    testkit::TempDir home;
-    eng::Engine engine;
-    engine.log.setEcho(false);
-    fn::registerGame(engine.registry);
-    engine.prefs.open(home.file("prefs.json"));
-    engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/assets");
-    engine.audio().openSoundLog(home.file("sounds.log"));
+    testkit::GameEngine game;
+    eng::Engine& engine = game.engine;
+    engine.audio().openSoundLog(game.home.file("sounds.log"));
     engine.random.reseed(seed);
     LevelRun run;
     if (!engine.loadSceneNow("1")) {
@@ -35,10 +30,7 @@ LevelRun play(std::uint64_t seed, bool losing) {
         return run;
     }
     run.result = fn::playHeadless(engine, losing);
-    for (const auto& line : engine.audio().soundLog()) {
-        const auto b = line.find('\t', line.find('\t') + 1), c = line.find('\t', b + 1);
-        run.sounds.push_back(line.substr(b + 1, c - b - 1) + "@" + line.substr(c + 1));
-    }
+    for (const auto& p : testkit::soundsPlayed(engine.audio())) run.sounds.push_back(p.clip + "@" + p.volume);
     run.panel = engine.scene()->byPath("Canvas/Panel")->shownInScene();
     run.rate = engine.clock.rate;
     for (const auto& l : engine.log.lines())
@@ -76,23 +68,12 @@ TEST(BalloonPlaythroughTest, TheLosingPlayEndsOnThePanelWithTheFailSound) {
 }
 
 // The shipped level, started and one frame on.
-struct ShippedLevel {
+struct ShippedLevel : testkit::GameEngine {
     ShippedLevel() {
-        engine.log.setEcho(false);
-        fn::registerGame(engine.registry);
-        engine.prefs.open(home.file("prefs.json"));
-        engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/assets");
         loaded = engine.loadSceneNow("1");
         engine.runFrame(1.0f / 60);
     }
-    void tap(eng::Vec2 at) {
-        engine.input().queue({eng::PointerType::Down, at.x, at.y});
-        engine.runFrame(1.0f / 60);
-        engine.input().queue({eng::PointerType::Up, at.x, at.y});
-        engine.runFrame(1.0f / 60);
-    }
-    testkit::TempDir home;
-    eng::Engine engine;
+    void tap(eng::Vec2 at) { testkit::tapAt(engine, at); }
     bool loaded = false;
 };
 

@@ -1,7 +1,6 @@
 // The balloon level's rules on a small fixture: one balloon template, seven spawn points, a target
 // label, green and red markers and a panel, with the real sound board.
-#include "EngineTestKit.h"
-#include "app/registerGame.h"
+#include "GameTestKit.h"
 #include "balloons/balonKodu.h"
 #include "balloons/balonYonetici.h"
 
@@ -72,12 +71,8 @@ json fixtureObjects(int greens, int reds) {
          {{"name", "Canvas"}, {"children", {{{"name", "Panel"}, {"shown", false}}}}}});
 }
 
-struct BalloonLevel {
+struct BalloonLevel : testkit::GameEngine {
     void build(int greens = 10, int reds = 3) {
-        engine.log.setEcho(false);
-        fn::registerGame(engine.registry);
-        engine.prefs.open(home.file("prefs.json"));
-        engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/assets");
         auto s = std::make_unique<eng::Scene>(engine, "fixture");
         eng::LoadContext ctx(engine, "fixture");
         for (const auto& o : fixtureObjects(greens, reds))
@@ -104,28 +99,17 @@ struct BalloonLevel {
     }
     void tap(const eng::SceneObject& obj) {
         const auto w = obj.worldPosition();
-        const auto px = eng::WorldView::of(engine).worldToScreen({w.x, w.y});
-        engine.input().queue({eng::PointerType::Down, px.x, px.y});
-        frames(1);
-        engine.input().queue({eng::PointerType::Up, px.x, px.y});
-        frames(1);
+        testkit::tapAt(engine, eng::WorldView::of(engine).worldToScreen({w.x, w.y}));
     }
     // Clips the sound board played, in order, after the first `from` lines of the log.
     std::vector<std::string> sounds(std::size_t from = 0) {
         std::vector<std::string> out;
-        const auto& log = engine.audio().soundLog();
-        for (std::size_t i = from; i < log.size(); ++i) {
-            const auto& line = log[i];
-            const auto a = line.find('\t'), b = line.find('\t', a + 1), c = line.find('\t', b + 1);
-            out.push_back(line.substr(b + 1, c - b - 1) + "@" + line.substr(c + 1));
-        }
+        for (const auto& p : testkit::soundsPlayed(engine.audio(), from)) out.push_back(p.clip + "@" + p.volume);
         return out;
     }
     bool shown(const std::string& path) const { return scene->byPath(path)->shownInScene(); }
     std::string target() const { return scene->byPath("numara/yazi")->get<eng::Label>()->text; }
 
-    testkit::TempDir home;
-    eng::Engine engine;
     eng::Scene* scene = nullptr;
     fn::balonYonetici* manager = nullptr;
 };

@@ -1,6 +1,5 @@
 // The shipped numbered balls level played to its end panel by its autoplay player.
-#include "EngineTestKit.h"
-#include "app/registerGame.h"
+#include "GameTestKit.h"
 #include "autoplay/Autoplay.h"
 
 #include "audio/Audio.h"
@@ -13,14 +12,10 @@ namespace {
 TEST(BallsPlaythroughTest, TheBallsAreTappedOneToTwelveAndThePanelFollows) {
     for (const std::uint64_t seed : {3u, 8u}) {
         SCOPED_TRACE(seed);
-        testkit::TempDir home;
-        eng::Engine engine;
-        engine.log.setEcho(false);
-        fn::registerGame(engine.registry);
-        engine.prefs.open(home.file("prefs.json"));
+        testkit::GameEngine game;
+        eng::Engine& engine = game.engine;
         engine.prefs.setString("dil", "en");
-        engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/assets");
-        engine.audio().openSoundLog(home.file("sounds.log"));
+        engine.audio().openSoundLog(game.home.file("sounds.log"));
         engine.random.reseed(seed);
         ASSERT_TRUE(engine.loadSceneNow("2")) << engine.log.lines().back();
 
@@ -28,10 +23,7 @@ TEST(BallsPlaythroughTest, TheBallsAreTappedOneToTwelveAndThePanelFollows) {
         ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
         EXPECT_TRUE(engine.scene()->byPath("Canvas/Panel")->shownInScene());
         std::vector<std::string> clips;
-        for (const auto& line : engine.audio().soundLog()) {
-            const auto b = line.find('\t', line.find('\t') + 1);
-            clips.push_back(line.substr(b + 1, line.find('\t', b + 1) - b - 1));
-        }
+        for (const auto& p : testkit::soundsPlayed(engine.audio())) clips.push_back(p.clip);
         std::vector<std::string> voices;
         std::copy_if(clips.begin(), clips.end(), std::back_inserter(voices),
                      [](const std::string& c) { return c.rfind("sounds/en/", 0) == 0; });
@@ -49,20 +41,13 @@ TEST(BallsPlaythroughTest, TheBallsAreTappedOneToTwelveAndThePanelFollows) {
 }
 
 TEST(BallsPlaythroughTest, TheBackButtonLeadsToTheMenu) {
-    testkit::TempDir home;
-    eng::Engine engine;
-    engine.log.setEcho(false);
-    fn::registerGame(engine.registry);
-    engine.prefs.open(home.file("prefs.json"));
-    engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/assets");
+    testkit::GameEngine game;
+    eng::Engine& engine = game.engine;
     ASSERT_TRUE(engine.loadSceneNow("2"));
     engine.runFrame(1.0f / 60);
     const auto at = fn::AutoplayContext(engine).screenOf(*engine.scene()->find("Geri"));
     ASSERT_TRUE(at);
-    engine.input().queue({eng::PointerType::Down, at->x, at->y});
-    engine.runFrame(1.0f / 60);
-    engine.input().queue({eng::PointerType::Up, at->x, at->y});
-    engine.runFrame(1.0f / 60);
+    testkit::tapAt(engine, *at);
     engine.runFrame(1.0f / 60);
     EXPECT_EQ(engine.activeSceneName(), "menu");
 }

@@ -1,7 +1,6 @@
 // The numbered balls rules on a small fixture: twelve balls in a row, the manager with the real
 // sound board, and a panel.
-#include "EngineTestKit.h"
-#include "app/registerGame.h"
+#include "GameTestKit.h"
 #include "balls/sayitut.h"
 #include "balls/topYonetici.h"
 
@@ -44,13 +43,9 @@ json fixtureObjects() {
                         {{"name", "Canvas"}, {"children", {{{"name", "Panel"}, {"shown", false}}}}}});
 }
 
-class BallsTest : public ::testing::Test {
+class BallsTest : public ::testing::Test, protected testkit::GameEngine {
   protected:
     BallsTest() {
-        engine.log.setEcho(false);
-        fn::registerGame(engine.registry);
-        engine.prefs.open(home.file("prefs.json"));
-        engine.assets().setRoot(std::string(FN_SOURCE_DIR) + "/assets");
         auto s = std::make_unique<eng::Scene>(engine, "fixture");
         eng::LoadContext ctx(engine, "fixture");
         for (const auto& o : fixtureObjects())
@@ -76,27 +71,17 @@ class BallsTest : public ::testing::Test {
     }
     void tap(const eng::SceneObject& obj) {
         const auto w = obj.worldPosition();
-        const auto px = eng::WorldView::of(engine).worldToScreen({w.x, w.y});
-        engine.input().queue({eng::PointerType::Down, px.x, px.y});
-        frames(1);
-        engine.input().queue({eng::PointerType::Up, px.x, px.y});
-        frames(1);
+        testkit::tapAt(engine, eng::WorldView::of(engine).worldToScreen({w.x, w.y}));
     }
     std::vector<std::string> soundsFrom(std::size_t from) {
         std::vector<std::string> out;
-        const auto& log = engine.audio().soundLog();
-        for (std::size_t i = from; i < log.size(); ++i) {
-            const auto b = log[i].find('\t', log[i].find('\t') + 1);
-            out.push_back(log[i].substr(b + 1, log[i].find('\t', b + 1) - b - 1));
-        }
+        for (const auto& p : testkit::soundsPlayed(engine.audio(), from)) out.push_back(p.clip);
         return out;
     }
     bool playing(const eng::SceneObject& b, const char* clip) const {
         return b.get<eng::Animation>()->isPlaying(clip);
     }
 
-    testkit::TempDir home;
-    eng::Engine engine;
     eng::Scene* scene = nullptr;
     fn::topYonetici* manager = nullptr;
     std::vector<eng::Vec3> places;

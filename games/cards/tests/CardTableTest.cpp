@@ -5,7 +5,6 @@
 #include "cards/tiklaDondur.h"
 
 #include "anim/Animation.h"
-#include "app/registerGame.h"
 #include "audio/Audio.h"
 #include "core/AssetStore.h"
 #include "core/Engine.h"
@@ -13,6 +12,8 @@
 #include "render/Label.h"
 #include "render/Layout.h"
 #include "scene/SceneLoader.h"
+
+#include "GameTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -77,14 +78,11 @@ json tableJson() {
             {"children", children}};
 }
 
-class CardTable : public ::testing::Test {
+class CardTable : public ::testing::Test, protected testkit::GameEngine {
   public:
     void SetUp() override { build(7); }
 
     void build(std::uint64_t seed) {
-        engine.log.setEcho(false);
-        engine.assets().setRoot(FN_SOURCE_DIR "/assets");
-        fn::registerGame(engine.registry);
         engine.random.reseed(seed);
         auto scene = std::make_unique<eng::Scene>(engine, "cards");
         eng::LoadContext ctx(engine, "card table fixture");
@@ -125,11 +123,7 @@ class CardTable : public ::testing::Test {
     void tapOn(const eng::SceneObject& element) {
         eng::Quad q;
         ASSERT_TRUE(eng::uiQuad(engine, element, q)) << element.path();
-        const eng::Vec2 c = (q.p[0] + q.p[2]) * 0.5f;
-        engine.input().queue({eng::PointerType::Down, c.x, c.y});
-        frames(1);
-        engine.input().queue({eng::PointerType::Up, c.x, c.y});
-        frames(1);
+        testkit::tapAt(engine, (q.p[0] + q.p[2]) * 0.5f);
     }
 
     // The two cards that carry `number`.
@@ -154,13 +148,9 @@ class CardTable : public ::testing::Test {
     }
 
     int played(const std::string& clip) {
-        const auto& log = engine.audio().soundLog();
-        return int(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
-            return line.find("\t" + clip + "\t") != std::string::npos;
-        }));
+        const auto log = testkit::soundsPlayed(engine.audio());
+        return int(std::count_if(log.begin(), log.end(), [&](const testkit::SoundPlayed& p) { return p.clip == clip; }));
     }
-
-    eng::Engine engine;
 };
 
 TEST_F(CardTable, DealPutsEachNumberOnTwoFaceDownCards) {

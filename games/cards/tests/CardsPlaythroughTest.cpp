@@ -1,8 +1,7 @@
 // The shipped card level played to its end through real taps, as the autoplay player does it.
 #include "cards/tiklaDondur.h"
 
-#include "EngineTestKit.h"
-#include "app/registerGame.h"
+#include "GameTestKit.h"
 #include "audio/Audio.h"
 #include "shell/autoplay/Autoplay.h"
 
@@ -12,10 +11,9 @@
 namespace {
 
 int played(eng::Engine& engine, const std::string& clip) {
-    const auto& log = engine.audio().soundLog();
-    return int(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
-        return line.find("\tCanvas\t" + clip + "\t") != std::string::npos;
-    }));
+    const auto log = testkit::soundsPlayed(engine.audio());
+    return int(std::count_if(log.begin(), log.end(),
+                             [&](const testkit::SoundPlayed& p) { return p.object == "Canvas" && p.clip == clip; }));
 }
 
 TEST(CardsPlaythrough, EveryPairFoundWithEverySoundInTheChosenLanguage) {
@@ -25,13 +23,9 @@ TEST(CardsPlaythrough, EveryPairFoundWithEverySoundInTheChosenLanguage) {
     };
     for (const Run run : {Run{3, "tr"}, Run{11, "en"}, Run{12345, "tr"}}) {
         SCOPED_TRACE(std::to_string(run.seed) + " " + run.dil);
-        testkit::TempDir home;
-        eng::Engine engine;
-        engine.log.setEcho(false);
-        fn::registerGame(engine.registry);
-        engine.prefs.open(home.file("prefs.json"));
+        testkit::GameEngine game;
+        eng::Engine& engine = game.engine;
         engine.prefs.setString("dil", run.dil);
-        engine.assets().setRoot(FN_SOURCE_DIR "/assets");
         engine.random.reseed(run.seed);
         ASSERT_TRUE(engine.loadSceneNow("3"));
 
