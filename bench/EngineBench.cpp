@@ -1,5 +1,7 @@
 // Frame-loop costs: a frame of many objects with per-frame components, finding by name, and cloning.
 #include "core/Engine.h"
+#include "physics/Colliders.h"
+#include "physics/Physics.h"
 #include "render/Label.h"
 #include "render/Renderer.h"
 #include "render/Sprite.h"
@@ -79,5 +81,22 @@ void BM_BuildDrawList(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BuildDrawList)->Arg(100)->Arg(1000);
+
+} // namespace
+
+namespace {
+
+// A physics step in a scene of many objects, a few of them with colliders.
+void BM_PhysicsStep(benchmark::State& state) {
+    auto engine = engineWith(int(state.range(0)));
+    for (int i = 0; i < 10; ++i) {
+        auto obj = std::make_shared<eng::SceneObject>("c" + std::to_string(i));
+        obj->transform.position = {float(i), 0, 0};
+        obj->addComponent(std::make_unique<eng::BoxCollider>());
+        engine->scene()->root().addChild(std::move(obj));
+    }
+    for (auto _ : state) engine->physics().step(eng::Physics::kStep);
+}
+BENCHMARK(BM_PhysicsStep)->Arg(100)->Arg(1000);
 
 } // namespace

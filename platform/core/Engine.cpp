@@ -86,11 +86,12 @@ void Engine::runFrame(float realSeconds) {
     clock.advance(realSeconds, paused);
     inFrame_ = true;
     // Taken before the frame's first step: what taps or contacts of this frame create or show
-    // starts in the next one.
+    // starts in the next one, and so is not in this frame's per-frame steps either.
+    std::vector<Component*> all;
+    if (scene_ && !paused) all = scene_->componentsInOrder();
     std::vector<Component*> due;
-    if (scene_ && !paused)
-        for (Component* c : scene_->componentsInOrder())
-            if (!c->started_ && runnable(c)) due.push_back(c);
+    for (Component* c : all)
+        if (!c->started_ && runnable(c)) due.push_back(c);
     input_->process(); // step 1 (under a full-screen ad, the ad takes the pointer)
     if (scene_ && !paused) {
         physics_->step(clock.dt); // 2
@@ -99,7 +100,6 @@ void Engine::runFrame(float realSeconds) {
                 c->started_ = true;
                 c->start();
             }
-        const auto all = scene_->componentsInOrder();
         for (Component* c : all) // 4
             if (c->started_ && runnable(c)) c->update();
         routines.runDue(clock.time); // 5
