@@ -13,6 +13,7 @@ protected:
         dir.write("sounds/ok.wav", "");
         dir.write("templates/loop.json", R"({"object": {"name": "l", "children": [{"name": "again", "template": "loop"}]}})");
         dir.write("templates/thing.json", R"({"object": {"name": "thing", "components": [{"type": "Probe", "target": "."}]}})");
+        dir.write("materials.json", R"({"broken": {"color": "pink"}})");
     }
     // Loads "bad" and returns the log line it gave ("" when it loaded).
     std::string refusal(const std::string& text) {
@@ -52,6 +53,10 @@ TEST_F(SceneFilesTest, BadFilesAreRefusedNamingTheFileAndThePlace) {
         {R"({"objects": [{"name": "a", "template": "../scenes/bad"}]})", "not a plain template name"},
         {R"({"objects": [{"name": "a", "template": "loop"}]})", "contains itself"},
         {R"({"objects": [{"name": "a", "position": [1]}]})", "scenes/bad.json: /objects/0/position: expected [x, y, z]"},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Label", "material": "none"}]}]})",
+         "scenes/bad.json: /objects/0/components/0/material: no font material \"none\" in materials.json"},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Label", "material": "broken"}]}]})",
+         "scenes/bad.json: /objects/0/components/0/material: materials.json: /broken/color: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

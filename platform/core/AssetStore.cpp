@@ -1,6 +1,7 @@
 #include "AssetStore.h"
 
 #include "Engine.h"
+#include "Fields.h"
 #include "SceneObject.h"
 #include "render/PictureSize.h"
 
@@ -30,6 +31,7 @@ void AssetStore::clearCaches() {
     pictureAspects_.clear();
     materials_.reset();
     materialsError_.clear();
+    fontMaterials_.clear();
 }
 
 bool AssetStore::isSafeRelative(const std::string& path) {
@@ -78,7 +80,14 @@ nlohmann::json AssetStore::readJson(const std::string& rel) const {
     }
 }
 
-const nlohmann::json* AssetStore::material(const std::string& name) {
+const FontMaterial* AssetStore::fontMaterial(const std::string& name, std::string& error) {
+    auto it = fontMaterials_.find(name);
+    if (it == fontMaterials_.end()) it = fontMaterials_.emplace(name, readFontMaterial(name)).first;
+    error = it->second.error;
+    return it->second.style ? &*it->second.style : nullptr;
+}
+
+AssetStore::ReadMaterial AssetStore::readFontMaterial(const std::string& name) {
     if (!materials_) {
         materials_ = nlohmann::json::object();
         if (exists("materials.json")) {
@@ -91,8 +100,32 @@ const nlohmann::json* AssetStore::material(const std::string& name) {
             }
         }
     }
-    auto it = materials_->find(name);
-    return it == materials_->end() ? nullptr : &*it;
+    if (!materialsError_.empty()) return {std::nullopt, materialsError_};
+    const auto found = materials_->find(name);
+    if (found == materials_->end()) return {std::nullopt, "no font material \"" + name + "\" in materials.json"};
+    LoadContext ctx(engine_, "materials.json");
+    FontMaterial style;
+    try {
+        PathStep at(ctx, name);
+        if (!found->is_object()) ctx.fail("expected a style {\"font\", \"color\", \"outlineColor\", \"outlineWidth\"}");
+        for (const auto& [key, value] : found->items()) {
+            PathStep k(ctx, key);
+            if (key == "font") {
+                FieldTraits<std::string>::load(value, style.font.emplace(), ctx);
+                if (!exists(*style.font)) ctx.fail("no font \"" + *style.font + "\"");
+            } else if (key == "color")
+                FieldTraits<Color>::load(value, style.face.emplace(), ctx);
+            else if (key == "outlineColor")
+                FieldTraits<Color>::load(value, style.outline.emplace(), ctx);
+            else if (key == "outlineWidth")
+                FieldTraits<float>::load(value, style.outlineWidth.emplace(), ctx);
+            else if (key != "comment")
+                ctx.fail("unknown key \"" + key + "\"");
+        }
+    } catch (const LoadError& e) {
+        return {std::nullopt, e.what()};
+    }
+    return {style, ""};
 }
 
 float AssetStore::pictureAspect(const std::string& rel) {

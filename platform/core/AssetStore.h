@@ -1,5 +1,6 @@
 #pragma once
 #include "LoadContext.h"
+#include "Math.h"
 
 #include <map>
 #include <memory>
@@ -13,6 +14,13 @@ namespace eng {
 class Engine;
 class SceneObject;
 struct Clip;
+
+// What a font material sets of a label; the label keeps its own values for the rest.
+struct FontMaterial {
+    std::optional<std::string> font; // asset path
+    std::optional<Color> face, outline;
+    std::optional<float> outlineWidth; // fraction of the font size
+};
 
 // Every data file and asset is read through one asset root. Paths are relative to it and may not
 // leave it.
@@ -35,10 +43,9 @@ public:
     std::shared_ptr<const SceneObject> prototype(const std::string& name, LoadContext& ctx); // templates/NAME.json
     std::shared_ptr<const Clip> clip(const std::string& name, LoadContext& ctx);             // clips/NAME.json
     float soundLength(const std::string& rel, LoadContext& ctx);                             // seconds
-    // A named text style from materials.json, or null. A broken materials.json reads as empty here;
-    // materialsError() says why, for the loader to refuse the file that names a material.
-    const nlohmann::json* material(const std::string& name);
-    const std::string& materialsError() { material(""); return materialsError_; }
+    // A named text style of materials.json, read once; null, with `error` naming the file and the
+    // place in it, when the style is missing or broken.
+    const FontMaterial* fontMaterial(const std::string& name, std::string& error);
     // Width / height of a picture (SVG or PNG), read once; 1 with a log line when it cannot be read.
     float pictureAspect(const std::string& rel);
 
@@ -52,8 +59,14 @@ private:
     std::map<std::string, std::shared_ptr<const Clip>> clips_;
     std::map<std::string, float> soundLengths_;
     std::map<std::string, float> pictureAspects_;
+    struct ReadMaterial {
+        std::optional<FontMaterial> style;
+        std::string error;
+    };
+    ReadMaterial readFontMaterial(const std::string& name);
     std::optional<nlohmann::json> materials_;
     std::string materialsError_;
+    std::map<std::string, ReadMaterial> fontMaterials_;
 };
 
 } // namespace eng

@@ -212,30 +212,16 @@ private:
 Renderer::TextStyle Renderer::styleOf(const Label& label) {
     TextStyle style{label.font.path, label.color, label.outlineColor, label.outlineWidth};
     if (label.material.empty()) return style;
-    const auto* m = engine_.assets().material(label.material.name);
-    if (!m || !m->is_object()) return style;
-    LoadContext ctx(engine_, "materials.json");
-    try {
-        PathStep name(ctx, label.material.name);
-        for (const auto& [key, value] : m->items()) {
-            PathStep k(ctx, key);
-            if (key == "font") {
-                FieldTraits<std::string>::load(value, style.font, ctx);
-                if (!engine_.assets().exists(style.font)) ctx.fail("no font \"" + style.font + "\"");
-            } else if (key == "color")
-                FieldTraits<Color>::load(value, style.face, ctx);
-            else if (key == "outlineColor")
-                FieldTraits<Color>::load(value, style.outline, ctx);
-            else if (key == "outlineWidth")
-                FieldTraits<float>::load(value, style.outlineWidth, ctx);
-            else if (key != "comment")
-                ctx.fail("unknown key \"" + key + "\"");
-        }
-    } catch (const LoadError& e) {
-        if (reportedMaterials_.insert(label.material.name).second)
-            engine_.log.line(std::string("render: ") + e.what());
-        return {label.font.path, label.color, label.outlineColor, label.outlineWidth};
+    std::string error;
+    const FontMaterial* m = engine_.assets().fontMaterial(label.material.name, error);
+    if (!m) {
+        if (reportedMaterials_.insert(label.material.name).second) engine_.log.line("render: " + error);
+        return style;
     }
+    if (m->font) style.font = *m->font;
+    if (m->face) style.face = *m->face;
+    if (m->outline) style.outline = *m->outline;
+    if (m->outlineWidth) style.outlineWidth = *m->outlineWidth;
     return style;
 }
 

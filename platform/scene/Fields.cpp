@@ -174,11 +174,8 @@ void FieldTraits<FontMaterialRef>::load(const json& j, FontMaterialRef& out, Loa
     }
     if (!j.is_string()) ctx.fail(std::string("expected a ") + name);
     out.name = j.get<std::string>();
-    auto& assets = ctx.engine.assets();
-    if (!assets.material(out.name)) {
-        if (!assets.materialsError().empty()) ctx.fail(assets.materialsError());
-        ctx.fail("no font material \"" + out.name + "\" in materials.json");
-    }
+    std::string error;
+    if (!ctx.engine.assets().fontMaterial(out.name, error)) ctx.fail(error);
 }
 
 } // namespace eng
