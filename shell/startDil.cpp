@@ -10,7 +10,7 @@ const char* const kLanguage = "dil";
 } // namespace
 
 void startDil::start() {
-    if (!engine().prefs.has(kLanguage)) showPanel(true);
+    if (!engine().prefs.has(kLanguage)) showCanvasPanel(*this, true);
     if (button) showOnButton(engine().prefs.getString(kLanguage));
 }
 
@@ -20,7 +20,7 @@ void startDil::choose(const std::string& language) {
         showOnButton(language);
     else
         engine().fault(object().path() + ": startDil has no language button");
-    showPanel(false);
+    showCanvasPanel(*this, false);
 }
 
 void startDil::showOnButton(const std::string& language) {
@@ -30,16 +30,6 @@ void startDil::showOnButton(const std::string& language) {
         return;
     }
     image->sprite = language == "en" ? en : tr;
-}
-
-void startDil::showPanel(bool shown) {
-    eng::SceneObject* canvas = object().scene()->find("Canvas");
-    eng::SceneObject* panel = canvas ? canvas->child("Panel") : nullptr;
-    if (!panel) {
-        engine().fault(object().path() + ": startDil finds no \"Panel\" under a shown \"Canvas\"");
-        return;
-    }
-    panel->setShown(shown);
 }
 
 } // namespace fn

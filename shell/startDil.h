@@ -1,4 +1,5 @@
 #pragma once
+#include "canvasPanel.h"
 #include "core/Component.h"
 #include "core/Registry.h"
 
@@ -22,13 +23,12 @@ class startDil : public eng::Component {
     }
     void start() override;
 
-    void panelGoster() { showPanel(true); }
+    void panelGoster() { showCanvasPanel(*this); }
     void setTurkce() { choose("tr"); }
     void setEnglish() { choose("en"); }
 
   private:
     void choose(const std::string& language);
-    void showPanel(bool shown);
     void showOnButton(const std::string& language);
 };
 

@@ -3,6 +3,7 @@
 #include "balonKodu.h"
 
 #include "anim/StateMachine.h"
+#include "canvasPanel.h"
 #include "core/Engine.h"
 #include "render/Label.h"
 #include "sescal.h"
@@ -40,7 +41,7 @@ void balonYonetici::update() {
         if (bittizaman_ <= 0) {
             engine().clock.rate = 0;
             if (auto* s = sesler()) s->playalkis();
-            showPanel();
+            showCanvasPanel(*this);
         }
     }
     for (int i = 0; i < kPoints; ++i) {
@@ -72,7 +73,7 @@ void balonYonetici::kirmiziArttir() {
     if (std::size_t(kirmiziNo_) >= kirmizi.size()) {
         if (auto* s = sesler()) s->playFail();
         engine().clock.rate = 0;
-        showPanel();
+        showCanvasPanel(*this);
     }
 }
 
@@ -90,15 +91,6 @@ sescal* balonYonetici::sesler() const {
     auto* s = object().get<sescal>();
     if (!s) engine().fault(object().path() + ": no sound board beside balonYonetici");
     return s;
-}
-
-void balonYonetici::showPanel() {
-    eng::SceneObject* canvas = engine().scene()->find("Canvas");
-    eng::SceneObject* panel = canvas ? canvas->child("Panel") : nullptr;
-    if (panel)
-        panel->setShown(true);
-    else
-        engine().fault("balonYonetici: no \"Canvas\" with a child \"Panel\"");
 }
 
 } // namespace fn

@@ -44,7 +44,6 @@ class balonYonetici : public eng::Component {
   private:
     static constexpr int kPoints = 7;
     void announce();
-    void showPanel();
 
     eng::ObjectRef numara_; // the object whose label shows the target
     float bittizaman_ = 0;  // seconds left before the winning stop, counting while above 0

@@ -3,6 +3,7 @@
 #include "topYonetici.h"
 
 #include "anim/Animation.h"
+#include "canvasPanel.h"
 #include "core/Engine.h"
 #include "render/Particles.h"
 #include "sescal.h"
@@ -50,12 +51,7 @@ void sayitut::panelgoster() { panelgostergec(); }
 
 void sayitut::panelgostergec() {
     after(3, [this] {
-        eng::SceneObject* canvas = engine().scene()->find("Canvas");
-        eng::SceneObject* panel = canvas ? canvas->child("Panel") : nullptr;
-        if (panel)
-            panel->setShown(true);
-        else
-            engine().fault("sayitut: no \"Canvas\" with a child \"Panel\"");
+        showCanvasPanel(*this);
         if (auto* board = yonet_ ? yonet_->get<sescal>() : nullptr) board->playalkis();
     });
 }

@@ -98,7 +98,7 @@ TEST_F(startDilTest, AMissingPanelIsASceneFault) {
     newScene("bare");
     attach<fn::startDil>(add("Menu")).setTurkce();
     frames(2);
-    EXPECT_TRUE(logged("finds no \"Panel\" under a shown \"Canvas\""));
+    EXPECT_TRUE(logged("no \"Panel\" under a shown \"Canvas\""));
     EXPECT_EQ(engine.prefs.getString("dil"), "tr");
 }
 

@@ -27,11 +27,7 @@ class Picture {
     int w() const { return surface_->w; }
     int h() const { return surface_->h; }
     SDL_Color at(eng::Vec2 p) const {
-        const int x = std::clamp(int(p.x), 0, w() - 1), y = std::clamp(int(p.y), 0, h() - 1);
-        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
-        SDL_Color c;
-        SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
+        return pixelOf(surface_, std::clamp(int(p.x), 0, w() - 1), std::clamp(int(p.y), 0, h() - 1));
     }
     int countNear(SDL_Rect box, SDL_Color c) const {
         int n = 0;

@@ -52,6 +52,14 @@ inline bool near(SDL_Color a, SDL_Color b, int tolerance = 10) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
+// One pixel of an ARGB8888 surface.
+inline SDL_Color pixelOf(const SDL_Surface* surface, int x, int y) {
+    const Uint32 v = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+    SDL_Color c;
+    SDL_GetRGBA(v, surface->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
 // An engine reading assets from one folder of the source tree, quiet on standard error.
 struct QuietEngine {
     explicit QuietEngine(const std::string& assetFolder) {
@@ -80,12 +88,7 @@ class SoftwareTarget {
         painter_->paint(list);
         SDL_RenderPresent(renderer_);
     }
-    SDL_Color pixel(int x, int y) const {
-        const Uint32 v = static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
-        SDL_Color c;
-        SDL_GetRGBA(v, surface_->format, &c.r, &c.g, &c.b, &c.a);
-        return c;
-    }
+    SDL_Color pixel(int x, int y) const { return pixelOf(surface_, x, y); }
     // How many pixels of the box differ from the colour.
     int countOther(SDL_Rect box, SDL_Color background) const {
         int n = 0;
