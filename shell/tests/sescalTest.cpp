@@ -88,12 +88,14 @@ TEST_F(sescalTest, DelaysWaitOnTheGameClockAndEachCallGetsItsOwn) {
     ASSERT_EQ(played().size(), 1u);
     EXPECT_NEAR(double(played()[0].frame - long(resumed)), 24, 1.5);
 
+    const auto asked = engine.clock.frame;
     sb.playrisegec();
     frames(6);
     sb.playrisegec();
     frames(60);
     ASSERT_EQ(played().size(), 3u);
     EXPECT_EQ(played()[1].clip, "sounds/fx/rise.ogg");
+    EXPECT_NEAR(double(played()[1].frame - long(asked)), 36, 1.5); // 0.6 s
     EXPECT_EQ(played()[2].frame - played()[1].frame, 6);
 }
 

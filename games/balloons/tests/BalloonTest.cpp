@@ -9,6 +9,7 @@
 #include "input/Input.h"
 #include "render/Camera.h"
 #include "render/Label.h"
+#include "render/Particles.h"
 #include "render/Sprite.h"
 #include "scene/SceneLoader.h"
 
@@ -89,8 +90,8 @@ struct BalloonLevel : testkit::GameEngine {
             engine.runFrame(1.0f / 60);
     }
     // A balloon of our own at a world point, started, carrying `number`.
-    fn::balonKodu& balloonAt(eng::Vec2 at, int number) {
-        auto* b = scene->cloneAt(*scene->byPath("sablon/b"), {at.x, at.y, 0}, 0, scene->find("yerler"));
+    fn::balonKodu& balloonAt(eng::Vec2 at, int number, const std::string& parent = "yerler") {
+        auto* b = scene->cloneAt(*scene->byPath("sablon/b"), {at.x, at.y, 0}, 0, scene->byPath(parent));
         b->setShown(true);
         frames(1);
         auto* kod = b->get<fn::balonKodu>();
@@ -131,10 +132,37 @@ TEST_F(BalloonTest, StartShowsAndSpeaksTheFirstTargetAndSpawnsOnEveryPoint) {
     }
 }
 
+TEST_F(BalloonTest, EachPointSpawnsAgainAfterSevenTenthsToFourSeconds) {
+    build();
+    std::vector<std::vector<std::weak_ptr<eng::SceneObject>>> known(7);
+    std::vector<long> last(7, -1);
+    std::vector<long> gaps;
+    for (int f = 0; f < 60 * 60; ++f) {
+        frames(1);
+        for (int i = 0; i < 7; ++i) {
+            auto& seen = known[i];
+            std::erase_if(seen, [](const auto& w) { return w.expired(); });
+            for (const auto& child : scene->byPath("yerler/y" + std::to_string(i))->children()) {
+                if (std::any_of(seen.begin(), seen.end(), [&](const auto& w) { return w.lock() == child; }))
+                    continue;
+                seen.push_back(child);
+                if (last[i] >= 0) gaps.push_back(f - last[i]);
+                last[i] = f;
+            }
+        }
+    }
+    ASSERT_GT(gaps.size(), 100u);
+    const auto [shortest, longest] = std::minmax_element(gaps.begin(), gaps.end());
+    EXPECT_GE(*shortest, 42 - 1); // 0.7 s
+    EXPECT_LE(*longest, 240 + 1); // 4 s
+    EXPECT_LT(*shortest, 60);     // the whole range is drawn from
+    EXPECT_GT(*longest, 200);
+}
+
 TEST_F(BalloonTest, ABalloonDrawsItsNumberSpeedAndColourAndRisesUntilSeven) {
     build();
     int targets = 0;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 400; ++i) {
         auto& b = balloonAt({0, 0}, 0);
         b.start(); // draws again; fields are what the first frame set
         const auto* label = b.object().child("sayi")->get<eng::Label>();
@@ -150,10 +178,11 @@ TEST_F(BalloonTest, ABalloonDrawsItsNumberSpeedAndColourAndRisesUntilSeven) {
         targets += b.sayi == 1;
         scene->destroy(&b.object());
     }
-    EXPECT_GT(targets, 8); // two in five carry the target
-    EXPECT_LT(targets, 32);
+    EXPECT_GT(targets, 125); // two in five carry the target
+    EXPECT_LT(targets, 195);
 
-    auto& b = balloonAt({0, 6}, 3);
+    // Under a spawn point low on the screen, as in the level: the world height counts.
+    auto& b = balloonAt({0, 5}, 3, "yerler/y3");
     const float y0 = b.object().worldPosition().y;
     frames(30);
     EXPECT_NEAR(b.object().worldPosition().y - y0, 0.5f * b.speed(), 0.05f);
@@ -172,6 +201,7 @@ TEST_F(BalloonTest, ARightPopLightsGreenAWrongPopLightsRedAndWarns) {
     EXPECT_TRUE(shown("isaretler/g0"));
     EXPECT_FALSE(right.object().child("sayi")->get<eng::Label>()->enabled);
     EXPECT_EQ(right.object().get<eng::StateMachine>()->current(), "patla");
+    EXPECT_TRUE(right.object().child("patlama")->get<eng::Particles>()->isPlaying());
     tap(wrong.object());
     EXPECT_EQ(manager->kirmiziNo(), 1);
     EXPECT_TRUE(shown("isaretler/r0"));
@@ -196,7 +226,9 @@ TEST_F(BalloonTest, ARightPopLightsGreenAWrongPopLightsRedAndWarns) {
 TEST_F(BalloonTest, TheTenthRightPopAdvancesTheTargetAndEveryBalloonPopsByItself) {
     build(4); // fewer green markers than pops: the count still runs to ten
     auto& onScreen = balloonAt({3, 0}, 7);
-    for (int i = 0; i < 9; ++i)
+    auto& popped = balloonAt({-3, 0}, 1);
+    tap(popped.object()); // the first right pop
+    for (int i = 0; i < 8; ++i)
         manager->yesilArttir();
     EXPECT_EQ(manager->yesilNo(), 9);
     EXPECT_TRUE(shown("isaretler/g3"));
@@ -207,13 +239,15 @@ TEST_F(BalloonTest, TheTenthRightPopAdvancesTheTargetAndEveryBalloonPopsByItself
     EXPECT_EQ(target(), "2");
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(shown("isaretler/g" + std::to_string(i)));
-    EXPECT_GT(onScreen.patlatzamani(), 0.0f);
-    EXPECT_LE(onScreen.patlatzamani(), 1.4f);
+    for (const auto* b : {&onScreen, &popped}) { // a balloon popped by a tap pops again
+        EXPECT_GT(b->patlatzamani(), 0.0f);
+        EXPECT_LE(b->patlatzamani(), 1.4f);
+    }
     frames(86); // 1.4 s and a little
     EXPECT_FALSE(onScreen.object().child("sayi")->get<eng::Label>()->enabled);
     const auto played = sounds(before);
     EXPECT_EQ(played.front(), "sounds/tr/2.ogg@1.00");
-    EXPECT_NE(std::find(played.begin(), played.end(), "sounds/fx/balon.ogg@0.30"), played.end());
+    EXPECT_EQ(std::count(played.begin(), played.end(), "sounds/fx/balon.ogg@0.30"), 2);
     EXPECT_EQ(manager->yesilNo(), 0); // the pop by itself does not score
 }
 

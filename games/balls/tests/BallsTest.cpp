@@ -9,6 +9,7 @@
 #include "input/Input.h"
 #include "render/Camera.h"
 #include "render/Label.h"
+#include "render/Particles.h"
 #include "scene/SceneLoader.h"
 
 #include <algorithm>
@@ -118,11 +119,17 @@ TEST_F(BallsTest, TheBallInTurnCelebratesSpeaksAndRisesAWrongOneShakes) {
     EXPECT_TRUE(engine.log.contains("basildi 5-1"));
     EXPECT_TRUE(playing(five, "sagsol"));
     EXPECT_EQ(manager->no, 1);
+    frames(10);
+    const float into = five.get<eng::Animation>()->time();
+    tap(five); // every wrong tap shakes again from the start
+    EXPECT_TRUE(playing(five, "sagsol"));
+    EXPECT_LT(five.get<eng::Animation>()->time(), into);
 
     const auto before = engine.audio().soundLog().size();
     tap(one);
     EXPECT_TRUE(engine.log.contains("basildi 1-1"));
     EXPECT_TRUE(playing(one, "numara3"));
+    EXPECT_TRUE(one.child("parilti")->get<eng::Particles>()->isPlaying());
     EXPECT_TRUE(one.get<fn::sayitut>()->tamam());
     EXPECT_EQ(manager->no, 2);
     EXPECT_EQ(soundsFrom(before), std::vector<std::string>{"sounds/tr/1.ogg"});
