@@ -52,7 +52,7 @@ def owl():
             {"type": "Image", "color": "#ffffff00"},
             {"type": "Button", "onClick": [{"target": "Canvas", "component": "NumaraBulma", "op": "hepsiniGoster"}]},
             {"type": "dondur2"},
-            {"type": "Animation", "clips": ["cards/soruYuzanim", "cards/yuzZipla"], "defaultClip": "soruYuzanim"},
+            {"type": "Animation", "clips": ["cards/soruYuzanim", "cards/yuzZipla"], "defaultClip": "yuzZipla"},
         ],
         "children": [
             {"name": "baykus", "rect": STRETCH,
@@ -78,7 +78,8 @@ def scene():
     panel = {"name": "Panel", "template": "endPanel", "shown": False}
     canvas = {
         "name": "Canvas", "template": "sescal",
-        "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}, {"type": "NumaraBulma"}],
+        "components": [{"type": "Canvas", "referenceResolution": [1280, 720], "fitReference": True},
+                       {"type": "NumaraBulma"}],
         "children": [background] + cards() + [owl(), back, panel],
     }
     return {"objects": [

@@ -61,7 +61,7 @@ json tableJson() {
             {"onClick", {{{"target", "Canvas"}, {"component", "NumaraBulma"}, {"op", "hepsiniGoster"}}}}},
            {{"type", "Animation"},
             {"clips", {"cards/soruYuzanim", "cards/yuzZipla"}},
-            {"defaultClip", "soruYuzanim"}},
+            {"defaultClip", "yuzZipla"}},
            {{"type", "dondur2"}}}},
          {"children", {{{"name", "baykus"}}}}});
     return {{"name", "Canvas"},
@@ -333,8 +333,20 @@ TEST_F(CardTable, ShowAllRevealsEveryNumberForThreeSecondsAndKeepsFoundPairs) {
     EXPECT_FALSE(board().izinyok);
     for (int i = 1; i <= 24; ++i)
         EXPECT_EQ(shown(i), i == a || i == b) << i;
-    tap(otherThan(a));
-    EXPECT_TRUE(logic(otherThan(a)).anibasladi);
+    // After the peek a wrong pair still shows both numbers while it shakes.
+    const int c = otherThan(a);
+    int d = 0;
+    for (int j = 1; j <= 24 && !d; ++j)
+        if (j != a && j != b && logic(j).sayi != logic(c).sayi) d = j;
+    tap(c);
+    EXPECT_TRUE(logic(c).anibasladi);
+    tap(d);
+    for (int i = 0; i < 120 && !clips(c).isPlaying("numaraDondur2"); ++i)
+        frames(1);
+    ASSERT_TRUE(clips(c).isPlaying("numaraDondur2"));
+    frames(5);
+    EXPECT_TRUE(shown(c));
+    EXPECT_TRUE(shown(d));
 }
 
 TEST_F(CardTable, ShowAllWhileACardTurnsOnlyPlaysTheSound) {
@@ -375,16 +387,37 @@ TEST_F(CardTable, ApplausePlaysOnceWithTheTwelfthPair) {
     EXPECT_FALSE(board().izinyok);
 }
 
-TEST_F(CardTable, TheOwlWondersAtTheStartAndAgainAfterTenSeconds) {
-    EXPECT_TRUE(owl().isPlaying("soruYuzanim"));
+TEST_F(CardTable, TheOwlHopsAtTheStartWondersAfterTenSecondsThenEveryTwoToThirty) {
+    EXPECT_TRUE(owl().isPlaying("yuzZipla")); // its default clip
     seconds(9.5f);
     EXPECT_FALSE(owl().isPlaying());
     seconds(0.6f);
     EXPECT_TRUE(owl().isPlaying("soruYuzanim"));
+
+    std::vector<int> gaps;
+    int last = 0;
+    bool was = true;
+    float at = owl().time();
+    for (int f = 1; f <= 60 * 600; ++f) {
+        frames(1);
+        const bool now = owl().isPlaying("soruYuzanim");
+        if (now && (!was || owl().time() < at)) { // a hint started (again)
+            if (last) gaps.push_back(f - last);
+            last = f;
+        }
+        was = now;
+        at = owl().time();
+    }
+    ASSERT_GT(gaps.size(), 20u);
+    const auto [shortest, longest] = std::minmax_element(gaps.begin(), gaps.end());
+    EXPECT_GE(*shortest, 2 * 60 - 1);
+    EXPECT_LE(*longest, 30 * 60 + 1);
+    EXPECT_LT(*shortest, 8 * 60); // the whole range is drawn from
+    EXPECT_GT(*longest, 22 * 60);
 }
 
 TEST_F(CardTable, TheOwlComesBackToRestWhenItsClipsCutEachOther) {
-    // A pair found while it wonders at the start; a pair whose hop the first hint cuts short.
+    // A pair found while it hops at the start; a pair whose hop the first hint cuts short.
     for (float pairAt : {0.0f, 9.2f}) {
         build(7);
         seconds(pairAt);

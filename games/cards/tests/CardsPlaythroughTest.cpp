@@ -20,11 +20,15 @@ TEST(CardsPlaythrough, EveryPairFoundWithEverySoundInTheChosenLanguage) {
     struct Run {
         std::uint64_t seed;
         const char* dil;
+        int w, h; // the window: every card is in reach on a tablet's 4:3 too
     };
-    for (const Run run : {Run{3, "tr"}, Run{11, "en"}, Run{12345, "tr"}}) {
-        SCOPED_TRACE(std::to_string(run.seed) + " " + run.dil);
+    for (const Run run : {Run{3, "tr", 1280, 720}, Run{11, "en", 1024, 768}, Run{12345, "tr", 1280, 800}}) {
+        SCOPED_TRACE(std::to_string(run.seed) + " " + run.dil + " " + std::to_string(run.w) + "x" +
+                     std::to_string(run.h));
         testkit::GameEngine game;
         eng::Engine& engine = game.engine;
+        engine.screen.width = run.w;
+        engine.screen.height = run.h;
         engine.prefs.setString("dil", run.dil);
         engine.random.reseed(run.seed);
         ASSERT_TRUE(engine.loadSceneNow("3"));

@@ -187,7 +187,8 @@ TEST_F(RenderTest, HiddenObjectsAndDisabledComponentsAreNotDrawn) {
 
 TEST_F(RenderTest, CornerImagesStayInTheirCornersOnAnyWindowShape) {
     auto& canvas = add("Canvas", nullptr, false); // no rect of its own: the canvas gives it one
-    put<Canvas>(canvas).sortingOrder = 1;
+    auto& scaler = put<Canvas>(canvas);
+    scaler.sortingOrder = 1;
     auto corner = [&](const char* name, Vec2 anchor, Vec3 at) -> Image& {
         auto& o = add(name, &canvas, false);
         o.rect = std::make_unique<RectLayout>(RectLayout{anchor, anchor, anchor, {120, 120}});
@@ -206,10 +207,14 @@ TEST_F(RenderTest, CornerImagesStayInTheirCornersOnAnyWindowShape) {
 
     const struct {
         int w, h;
+        bool fit; // the whole reference area on the screen
         float scale;
-    } cases[] = {{1280, 720, 1}, {2560, 720, std::sqrt(2.0f)}, {720, 1280, 1}, {640, 360, 0.5f}};
+    } cases[] = {{1280, 720, false, 1},   {2560, 720, false, std::sqrt(2.0f)}, {720, 1280, false, 1},
+                 {640, 360, false, 0.5f}, {1024, 768, true, 0.8f},            {2560, 720, true, 1},
+                 {720, 1280, true, 0.5625f}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.fit ? " fit" : ""));
+        scaler.fitReference = c.fit;
         window(c.w, c.h);
         frames();
         const auto images = drawn<DrawImage>();
@@ -224,6 +229,7 @@ TEST_F(RenderTest, CornerImagesStayInTheirCornersOnAnyWindowShape) {
     }
 
     // Keeping the picture's aspect centres it in the rectangle.
+    scaler.fitReference = false;
     window(1280, 720);
     topLeft.sprite.path = "sprites/wide.svg";
     topLeft.preserveAspect = true;
