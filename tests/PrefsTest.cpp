@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 using namespace testkit;
 
@@ -11,7 +12,8 @@ namespace {
 
 std::size_t prefsLines(const eng::Log& log) {
     std::size_t n = 0;
-    for (const auto& l : log.lines()) n += l.rfind("prefs: ", 0) == 0;
+    for (const auto& l : log.lines())
+        n += l.rfind("prefs: ", 0) == 0;
     return n;
 }
 
@@ -39,11 +41,17 @@ TEST(PrefsTest, UnusableFilesReadAsEmptyWithOneLogLine) {
         prefs.open(path);
         EXPECT_TRUE(prefs.values().empty());
         EXPECT_EQ(prefsLines(log), 1u);
-        // The next change writes a good file in its place.
+        // The next change writes a good file in its place; a broken one's bytes are kept beside it.
         prefs.setString("dil", "tr");
         eng::Prefs again(log);
         again.open(path);
         EXPECT_EQ(again.getString("dil"), "tr");
+        const bool kept = c.text && *c.text;
+        ASSERT_EQ(std::filesystem::exists(path + ".bad"), kept);
+        if (kept) {
+            std::ifstream in(path + ".bad", std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.text);
+        }
     }
 }
 
@@ -66,9 +74,16 @@ TEST(PrefsTest, ValuesSurviveARestartAndWrongKindsReadAsTheFallback) {
     EXPECT_EQ(prefs.getInt("dil", -1), -1);
     EXPECT_EQ(prefs.getString("sayac", "none"), "none");
     EXPECT_FALSE(prefs.has("other"));
+    // An integer beyond the stored kind's range is not taken as some other number.
+    std::ofstream(dir.file("big.json")) << R"({"sayac": 18446744073709551615, "dil": "tr"})";
+    eng::Prefs big(log);
+    big.open(dir.file("big.json"));
+    EXPECT_FALSE(big.has("sayac"));
+    EXPECT_EQ(big.getString("dil"), "tr");
     // Only the file itself is left in the folder: no temporary files.
     std::size_t files = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path() / "sub")) ++files;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path() / "sub"))
+        ++files;
     EXPECT_EQ(files, 1u);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -18,9 +19,12 @@ namespace fs = std::filesystem;
 std::string Prefs::defaultPath() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
     fs::path base;
-    if (xdg && *xdg) base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".config";
-    else base = ".";
+    if (xdg && *xdg)
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = fs::path(home) / ".config";
+    else
+        base = ".";
     return (base / "first-numbers" / "prefs.json").string();
 }
 
@@ -39,13 +43,23 @@ void Prefs::open(const std::string& path) {
     text << in.rdbuf();
     const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        log_.line("prefs: " + path + " is not a preferences file, starting empty");
+        // The next change replaces the file; its old bytes are kept beside it for whoever can mend them.
+        std::error_code ec;
+        const std::string kept = path + ".bad";
+        const bool keep =
+            !text.str().empty() && fs::copy_file(path, kept, fs::copy_options::overwrite_existing, ec);
+        log_.line("prefs: " + path + " is not a preferences file, starting empty" +
+                  (keep ? " (the old file is kept as " + kept + ")" : ""));
         return;
     }
     for (const auto& [key, value] : doc.items()) {
-        if (value.is_string()) values_[key] = value.get<std::string>();
-        else if (value.is_number_integer()) values_[key] = value.get<long long>();
-        // other kinds are not ours: dropped
+        if (value.is_string())
+            values_[key] = value.get<std::string>();
+        else if (value.is_number_integer() &&
+                 !(value.is_number_unsigned() &&
+                   value.get<unsigned long long>() > std::numeric_limits<long long>::max()))
+            values_[key] = value.get<long long>();
+        // other kinds, and integers out of range, are not ours: dropped
     }
 }
 
@@ -75,7 +89,8 @@ void Prefs::setInt(const std::string& key, long long value) {
 
 nlohmann::json Prefs::toJson() const {
     auto doc = nlohmann::json::object();
-    for (const auto& entry : values_) std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
+    for (const auto& entry : values_)
+        std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
     return doc;
 }
 
