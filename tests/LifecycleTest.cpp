@@ -157,6 +157,15 @@ TEST_F(LifecycleTest, RoutinesAreDroppedByHidingAndDestroyingButNotByDisabling) 
         frames(12);
         EXPECT_EQ(ran, c.runs);
     }
+
+    // Asked for while its object is hidden: never runs, also once the object is shown again.
+    auto& hidden = add("hidden");
+    hidden.setShown(false);
+    bool ran = false;
+    hidden.get<Probe>()->after(0.1f, [&] { ran = true; });
+    hidden.setShown(true);
+    frames(12);
+    EXPECT_FALSE(ran);
 }
 
 // An ad service whose full-screen ad covers the game while `covering` is set.

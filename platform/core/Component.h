@@ -62,7 +62,8 @@ public:
     virtual void onTriggerExit(const Contact&) {}
 
     // Timed routine owned by this component: runs `fn` once `seconds` of game time have passed.
-    // Dropped when the object is hidden or destroyed first; not when the component is disabled.
+    // Dropped when the object is hidden or destroyed first, or is hidden when it is asked for; not
+    // when the component is disabled.
     void after(float seconds, std::function<void()> fn);
 
     // Frame time, seconds of game time since the previous frame.
