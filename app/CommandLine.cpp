@@ -28,6 +28,8 @@ bool toLong(const std::string& s, long& out) {
     return true;
 }
 
+constexpr double kMaxSeconds = 1e9;
+
 bool toDouble(const std::string& s, double& out) {
     if (s.empty()) return false;
     errno = 0;
@@ -97,8 +99,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
          }},
         {"--seconds",
          [&](const std::string& v) {
-             if (!toDouble(v, o.seconds) || !(o.seconds > 0))
-                 return std::string("--seconds takes a number above 0");
+             // Bounded, so the frame count it makes always fits.
+             if (!toDouble(v, o.seconds) || !(o.seconds > 0) || !(o.seconds <= kMaxSeconds))
+                 return std::string("--seconds takes a number above 0 and at most a billion");
              return std::string();
          }},
         {"--replay", text(o.replay)},

@@ -34,8 +34,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
 TEST(CommandLineTest, RefusesBadInputWithAReason) {
     const std::vector<std::vector<const char*>> bad = {
         {"--frames"},           {"--frames", "0"},        {"--frames", "12x"},     {"--seconds", "-1"},
-        {"--seconds", "nan"},   {"--seed", "-3"},         {"--window", "big"},     {"--window", "10x10"},
-        {"--lang", "de"},       {"--nope"},               {"--frames", "5", "--seconds", "1"},
+        {"--seconds", "nan"},   {"--seconds", "inf"},     {"--seconds", "1e300"},  {"--seed", "-3"},
+        {"--window", "big"},    {"--window", "10x10"},    {"--lang", "de"},        {"--nope"},
+        {"--frames", "5", "--seconds", "1"},
         {"--replay", "a", "--record", "a"},
     };
     for (const auto& args : bad) {
