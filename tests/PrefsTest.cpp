@@ -74,12 +74,17 @@ TEST(PrefsTest, ValuesSurviveARestartAndWrongKindsReadAsTheFallback) {
     EXPECT_EQ(prefs.getInt("dil", -1), -1);
     EXPECT_EQ(prefs.getString("sayac", "none"), "none");
     EXPECT_FALSE(prefs.has("other"));
-    // An integer beyond the stored kind's range is not taken as some other number.
-    std::ofstream(dir.file("big.json")) << R"({"sayac": 18446744073709551615, "dil": "tr"})";
-    eng::Prefs big(log);
-    big.open(dir.file("big.json"));
-    EXPECT_FALSE(big.has("sayac"));
-    EXPECT_EQ(big.getString("dil"), "tr");
+    // Values of other kinds, and an integer beyond the stored kind's range, are not read as values of
+    // ours, but a change keeps them in the file.
+    std::ofstream(dir.file("other.json")) << R"({"sayac": 18446744073709551615, "x": true, "y": 2.5, "dil": "tr"})";
+    eng::Prefs other(log);
+    other.open(dir.file("other.json"));
+    EXPECT_FALSE(other.has("sayac"));
+    EXPECT_EQ(other.getInt("sayac", -1), -1);
+    EXPECT_EQ(other.getString("dil"), "tr");
+    other.setInt("sayac", 1);
+    std::ifstream in(dir.file("other.json"));
+    EXPECT_EQ(nlohmann::json::parse(in), nlohmann::json::parse(R"({"sayac": 1, "x": true, "y": 2.5, "dil": "tr"})"));
     // Only the file itself is left in the folder: no temporary files.
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path() / "sub"))

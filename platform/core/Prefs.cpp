@@ -31,6 +31,7 @@ std::string Prefs::defaultPath() {
 void Prefs::open(const std::string& path) {
     path_ = path;
     values_.clear();
+    foreign_.clear();
     if (path.empty()) return;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -59,7 +60,8 @@ void Prefs::open(const std::string& path) {
                  !(value.is_number_unsigned() &&
                    value.get<unsigned long long>() > std::numeric_limits<long long>::max()))
             values_[key] = value.get<long long>();
-        // other kinds, and integers out of range, are not ours: dropped
+        else
+            foreign_[key] = value.dump(); // not ours to read, but kept in the file
     }
 }
 
@@ -78,17 +80,21 @@ long long Prefs::getInt(const std::string& key, long long fallback) const {
 }
 
 void Prefs::setString(const std::string& key, const std::string& value) {
+    foreign_.erase(key);
     values_[key] = value;
     save();
 }
 
 void Prefs::setInt(const std::string& key, long long value) {
+    foreign_.erase(key);
     values_[key] = value;
     save();
 }
 
 nlohmann::json Prefs::toJson() const {
     auto doc = nlohmann::json::object();
+    for (const auto& [key, text] : foreign_)
+        doc[key] = nlohmann::json::parse(text);
     for (const auto& entry : values_)
         std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
     return doc;

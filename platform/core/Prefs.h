@@ -12,7 +12,7 @@ class Log;
 // Stored preferences: text and integer values by key, one JSON file, rewritten atomically on every
 // change. A missing, unreadable or corrupt file reads as empty, with one log line.
 class Prefs {
-public:
+  public:
     using Value = std::variant<std::string, long long>;
 
     Prefs(Log& log) : log_(log) {}
@@ -29,12 +29,13 @@ public:
     const std::map<std::string, Value>& values() const { return values_; }
     nlohmann::json toJson() const;
 
-private:
+  private:
     void save();
 
     Log& log_;
     std::string path_;
     std::map<std::string, Value> values_;
+    std::map<std::string, std::string> foreign_; // values of other kinds as JSON text, written back untouched
 };
 
 } // namespace eng
