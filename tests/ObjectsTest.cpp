@@ -142,6 +142,19 @@ TEST_F(ObjectsTest, CloneIsPlacedAsTheCallSays) {
     EXPECT_NEAR(placed->worldPosition().x, 4, 1e-4f);
     EXPECT_NEAR(placed->worldPosition().y, 5, 1e-4f);
     EXPECT_FLOAT_EQ(placed->worldRotation(), 30);
+
+    // A UI piece under a UI panel lands at the point asked for, whatever its anchors.
+    auto& canvas = add("canvas", nullptr, false);
+    canvas.rect = std::make_unique<eng::RectLayout>(eng::RectLayout{{0, 0}, {0, 0}, {0, 0}, {1280, 720}});
+    auto& panel = add("panel", &canvas, false);
+    panel.rect = std::make_unique<eng::RectLayout>(eng::RectLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}});
+    auto& piece = add("piece", nullptr, false);
+    for (const eng::Vec2 anchor : {eng::Vec2{0, 0}, eng::Vec2{0.5f, 0.5f}, eng::Vec2{1, 0.25f}}) {
+        piece.rect = std::make_unique<eng::RectLayout>(eng::RectLayout{anchor, anchor, {0.5f, 0.5f}, {50, 50}});
+        eng::SceneObject* ui = scene->cloneAt(piece, {700, 300, 0}, 0, &panel);
+        EXPECT_NEAR(ui->worldPosition().x, 700, 1e-3f) << anchor.x;
+        EXPECT_NEAR(ui->worldPosition().y, 300, 1e-3f) << anchor.x;
+    }
 }
 
 TEST_F(ObjectsTest, CloneGetsOnLoadAtOnceAndStartsInTheNextFrame) {

@@ -55,7 +55,7 @@ SceneObject* Scene::cloneAt(const SceneObject& source, Vec3 worldPosition, float
     Vec2 local = worldPosition.xy();
     float z = worldPosition.z;
     if (parent) {
-        local = parent->worldMatrix().inverse().apply(local);
+        local = parent->worldMatrix().inverse().apply(local) - copy->anchorOffsetIn(*parent);
         z -= parent->worldPosition().z;
     }
     copy->transform.position = {local.x, local.y, z};

@@ -98,17 +98,18 @@ Affine2 SceneObject::worldMatrix() const {
         const Vec2 size = uiSize(); // a UI root spans its canvas, origin bottom left
         return localMatrix(Transform{{}, {}, {1, 1, 1}}, {rect->pivot.x * size.x, rect->pivot.y * size.y});
     }
-    Vec2 at = transform.position.xy();
-    if (rect) { // pivot placed relative to the anchor box in the parent's rectangle
-        const SceneObject& p = *parent();
-        const Vec2 ps = p.uiSize();
-        const Vec2 pp = p.rect->pivot;
-        at.x += (lerp(rect->anchorMin.x, rect->anchorMax.x, rect->pivot.x) - pp.x) * ps.x;
-        at.y += (lerp(rect->anchorMin.y, rect->anchorMax.y, rect->pivot.y) - pp.y) * ps.y;
-    }
-    const Affine2 local = localMatrix(transform, at);
     const SceneObject* p = parent();
+    const Affine2 local = localMatrix(transform, transform.position.xy() + (p ? anchorOffsetIn(*p) : Vec2{}));
     return p ? p->worldMatrix() * local : local;
+}
+
+Vec2 SceneObject::anchorOffsetIn(const SceneObject& p) const {
+    if (!rect || !p.rect) return {};
+    // The pivot sits relative to the anchor box in the parent's rectangle.
+    const Vec2 ps = p.uiSize();
+    const Vec2 pp = p.rect->pivot;
+    return {(lerp(rect->anchorMin.x, rect->anchorMax.x, rect->pivot.x) - pp.x) * ps.x,
+            (lerp(rect->anchorMin.y, rect->anchorMax.y, rect->pivot.y) - pp.y) * ps.y};
 }
 
 Vec3 SceneObject::worldPosition() const {

@@ -62,6 +62,9 @@ public:
     // UI objects: the rectangle's size in reference pixels, after anchoring in the parent. A UI
     // root (a rect object whose parent has none) is as large as its canvas.
     Vec2 uiSize() const;
+    // Where a UI object's position counts from in `parent`'s frame: its anchor box's pivot point
+    // (zero for anything that is not a UI object under a UI parent).
+    Vec2 anchorOffsetIn(const SceneObject& parent) const;
     bool isUi() const { return rect != nullptr; }
     void translate(Vec3 worldDelta) { setWorldPosition(worldPosition() + worldDelta); }
 
