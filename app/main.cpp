@@ -101,12 +101,16 @@ int main(int argc, char** argv) {
     if (o.headless && !maxFrames) maxFrames = o.autoplay ? 60 * 60 * 10 : o.replay.empty() ? 60 * 60 : 0;
     const auto started = std::chrono::steady_clock::now();
 
+    // A recording holds frame numbers, not frame times: recorded and replayed runs step by a fixed
+    // 1/60 s in a window too (the display's refresh still paces them), so a replay is the same run.
+    const bool fixedStep = !o.record.empty() || !o.replay.empty();
     long frames = 0;
     auto status = fn::AutoplayPlayer::Status::Playing;
     while (!engine.quitRequested()) {
         if (!backend->pollEvents(engine)) break;
         if (autoplay && (status = autoplay->beforeFrame()) != fn::AutoplayPlayer::Status::Playing) break;
-        engine.runFrame(backend->frameSeconds());
+        const float real = backend->frameSeconds();
+        engine.runFrame(fixedStep ? 1.0f / 60 : real);
         backend->present(engine);
         ++frames;
         if (maxFrames && frames >= maxFrames) break;
