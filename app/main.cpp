@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 std::unique_ptr<eng::Backend> makeBackend(eng::Engine& engine, const fn::Options& o) {
@@ -63,7 +65,6 @@ int main(int argc, char** argv) {
     fixtures::registerFixtureComponents(engine.registry);
     if (!o.log.empty()) engine.log.openFile(o.log);
     engine.prefs.open(o.prefs.empty() ? eng::Prefs::defaultPath() : o.prefs);
-    if (!o.lang.empty()) engine.prefs.setString("dil", o.lang);
     engine.assets().setRoot(o.assets.empty() ? eng::AssetStore::defaultRoot() : o.assets);
     if (!o.soundLog.empty() && !engine.audio().openSoundLog(o.soundLog)) return 1;
 
@@ -74,15 +75,18 @@ int main(int argc, char** argv) {
         if (!o.windowGiven) o.width = h.width, o.height = h.height;
         if (!o.sceneGiven && !h.scene.empty()) o.scene = h.scene;
         if (!o.seedGiven && h.hasSeed) o.seed = h.seed;
+        if (o.prefs.empty() && !h.prefs.empty()) engine.prefs.openInMemory(nlohmann::json::parse(h.prefs));
     }
+    if (!o.lang.empty()) engine.prefs.setString("dil", o.lang);
     engine.random.reseed(o.seed);
     engine.screen.width = o.width;
     engine.screen.height = o.height;
 
     auto backend = makeBackend(engine, o);
     if (!backend) return 1;
-    if (!engine.loadSceneNow(o.scene)) return 1;
+    // Recording starts before the scene loads, so it holds the stored values the run began with.
     if (!o.record.empty() && !engine.input().startRecording(o.record, o.scene, o.seed)) return 1;
+    if (!engine.loadSceneNow(o.scene)) return 1;
 
     std::unique_ptr<fn::AutoplayDriver> autoplay;
     if (o.autoplay) {

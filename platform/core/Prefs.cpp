@@ -53,6 +53,17 @@ void Prefs::open(const std::string& path) {
                   (keep ? " (the old file is kept as " + kept + ")" : ""));
         return;
     }
+    take(doc);
+}
+
+void Prefs::openInMemory(const nlohmann::json& values) {
+    path_.clear();
+    values_.clear();
+    foreign_.clear();
+    if (values.is_object()) take(values);
+}
+
+void Prefs::take(const nlohmann::json& doc) {
     for (const auto& [key, value] : doc.items()) {
         if (value.is_string())
             values_[key] = value.get<std::string>();

@@ -18,6 +18,9 @@ class Prefs {
     Prefs(Log& log) : log_(log) {}
     // Reads `path`; later changes are written there. An empty path keeps everything in memory.
     void open(const std::string& path);
+    // Starts from `values` (a JSON object) and keeps every change in memory: a replayed run uses
+    // the values it was recorded with and never touches the player's file.
+    void openInMemory(const nlohmann::json& values);
     static std::string defaultPath(); // $XDG_CONFIG_HOME/first-numbers/prefs.json (or ~/.config)
 
     bool has(const std::string& key) const { return values_.count(key) != 0; }
@@ -31,6 +34,7 @@ class Prefs {
 
   private:
     void save();
+    void take(const nlohmann::json& doc);
 
     Log& log_;
     std::string path_;

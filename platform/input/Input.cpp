@@ -174,6 +174,7 @@ bool Input::startRecording(const std::string& path, const std::string& scene, st
     h.height = engine_.screen.height;
     h.scene = scene;
     h.seed = seed;
+    h.prefs = engine_.prefs.toJson().dump();
     impl_->recording << replayHeaderLine(h) << '\n';
     impl_->recording.flush();
     if (!impl_->recording) {

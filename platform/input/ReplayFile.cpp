@@ -54,6 +54,9 @@ void readHeader(const json& j, ReplayHeader& h) {
             if (!value.is_number_unsigned()) throw LineError{"\"seed\" is a whole number, 0 or more"};
             h.seed = value.get<std::uint64_t>();
             h.hasSeed = true;
+        } else if (key == "prefs") {
+            if (!value.is_object()) throw LineError{"\"prefs\" is an object of stored values"};
+            h.prefs = value.dump();
         } else {
             throw LineError{"unknown header key \"" + key + "\""};
         }
@@ -96,6 +99,7 @@ std::string replayHeaderLine(const ReplayHeader& h) {
     j["window"] = ordered::array({h.width, h.height});
     j["scene"] = h.scene;
     j["seed"] = h.seed;
+    if (!h.prefs.empty()) j["prefs"] = ordered::parse(h.prefs);
     return j.dump();
 }
 

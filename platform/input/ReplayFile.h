@@ -1,6 +1,7 @@
 #pragma once
-// Recorded pointer input, JSON Lines: a header line {"window":[w,h],"scene":"1","seed":7}, then one
-// line per event {"frame":42,"type":"down","x":640,"y":360}, x and y in window pixels of that window.
+// Recorded pointer input, JSON Lines: a header line {"window":[w,h],"scene":"1","seed":7,"prefs":{...}},
+// then one line per event {"frame":42,"type":"down","x":640,"y":360}, x and y in window pixels of
+// that window.
 #include "PointerInput.h"
 
 #include <cstdint>
@@ -14,6 +15,7 @@ struct ReplayHeader {
     std::string scene;
     std::uint64_t seed = 1;
     bool hasSeed = false;
+    std::string prefs; // the stored preferences at the start, a JSON object's text; empty: not recorded
 };
 
 struct ReplayEvent {

@@ -45,6 +45,8 @@ TEST(Replay, ReplayingARecordingGivesTheSameRun) {
     InputRig live;
     buildPlayground(live);
     live.engine.screen = {1280, 720, 1};
+    live.engine.prefs.setString("dil", "en");
+    live.engine.prefs.setInt("sayac", 2);
     ASSERT_TRUE(live.engine.input().startRecording(path, "input", 7));
     for (const auto& events : kScript) {
         for (const auto& e : events)
@@ -54,7 +56,8 @@ TEST(Replay, ReplayingARecordingGivesTheSameRun) {
     ASSERT_EQ(live.heard, (Heard{"down a", "up a", "begin piece", "drag piece", "drag piece", "drag piece",
                                  "end piece", "click button"}));
     const std::string text = readAll(path);
-    EXPECT_EQ(text.substr(0, text.find('\n')), R"({"window":[1280,720],"scene":"input","seed":7})");
+    EXPECT_EQ(text.substr(0, text.find('\n')), 
+              R"({"window":[1280,720],"scene":"input","seed":7,"prefs":{"dil":"en","sayac":2}})");
     EXPECT_NE(text.find("\n{\"frame\":6,\"type\":\"move\",\"x\":700.25,\"y\":330.5}\n"), std::string::npos);
 
     InputRig replayed;
@@ -66,6 +69,7 @@ TEST(Replay, ReplayingARecordingGivesTheSameRun) {
     EXPECT_EQ(header.scene, "input");
     EXPECT_TRUE(header.hasSeed);
     EXPECT_EQ(header.seed, 7u);
+    EXPECT_EQ(nlohmann::json::parse(header.prefs), nlohmann::json::parse(R"({"dil": "en", "sayac": 2})"));
     int frames = 0;
     while (!replayed.engine.input().replayFinished() && frames < 100) {
         replayed.engine.input().queue(InputRig::down(856, 360)); // live input is ignored during a replay
@@ -97,6 +101,7 @@ TEST(Replay, BadFilesAreRefusedWithOneLineNamingTheLine) {
         {R"({"seed":-1})", ":1: \"seed\" is a whole number, 0 or more"},
         {R"({"scene":1})", ":1: \"scene\" is a scene name"},
         {R"({"speed":1})", ":1: unknown header key \"speed\""},
+        {R"({"prefs":["dil"]})", ":1: \"prefs\" is an object of stored values"},
         {header + "\nnot json\n", ":2: not a JSON value"},
         {header + "\n" + down + "\n\n" + R"({"frame":3,"type":"tap","x":1,"y":2})",
          ":4: \"type\" is one of down, move, up"},
