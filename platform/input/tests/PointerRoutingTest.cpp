@@ -144,6 +144,42 @@ TEST_F(Pointer, UiClickNeedsTheReleaseOverThePressedReceiver) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(Pointer, OnlyAReceiverWithDragHooksTurnsAWanderingPressIntoADrag) {
+    SceneObject& c = canvas("Canvas");
+    add<ClickProbe>(panel(c, "button", {0, 0}, {100, 100}));
+    add<ClickProbe>(panel(c, "other", {300, 0}, {100, 100}));
+    SceneObject& both = panel(c, "both", {-300, 0}, {100, 100});
+    add<ClickProbe>(both);
+    auto& dragHooks = add<UiProbe>(both);
+    const struct {
+        const char* name;
+        bool dragHooksEnabled;
+        std::vector<PointerInput> events; // one a frame
+        Heard expected;
+    } cases[] = {
+        {"a drift on the button", true, {down(640, 360), move(670, 380), up(670, 380)}, {"click button"}},
+        {"off the button and back",
+         true,
+         {down(640, 360), move(1000, 100), move(650, 365), up(650, 365)},
+         {"click button"}},
+        {"lifted beside the button", true, {down(640, 360), move(660, 360), up(800, 360)}, {}},
+        {"lifted over another receiver", true, {down(640, 360), move(940, 360), up(940, 360)}, {}},
+        {"drag hooks on the element",
+         true,
+         {down(340, 360), move(370, 360), up(370, 360)},
+         {"begin both", "drag both", "end both"}},
+        {"its drag hooks disabled", false, {down(340, 360), move(370, 360), up(370, 360)}, {"click both"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        heard.clear();
+        dragHooks.enabled = k.dragHooksEnabled;
+        for (const PointerInput& e : k.events)
+            frame({e});
+        EXPECT_EQ(heard, k.expected);
+    }
+}
+
 TEST_F(Pointer, HigherCanvasTakesTheHitAndLaterDrawnObjectsAreOnTop) {
     SceneObject& front = canvas("front", 2);
     SceneObject& back = canvas("back", 1);
