@@ -71,8 +71,9 @@ struct Input::Impl {
             move(px);
             break;
         case PointerType::Up:
+        case PointerType::Cancel:
             if (state.held)
-                up(px);
+                up(px, in.type == PointerType::Up);
             else
                 state.screen = px;
             break;

@@ -117,6 +117,7 @@ class InputRig {
     static PointerInput down(float x, float y) { return {PointerType::Down, x, y}; }
     static PointerInput move(float x, float y) { return {PointerType::Move, x, y}; }
     static PointerInput up(float x, float y) { return {PointerType::Up, x, y}; }
+    static PointerInput cancel(float x, float y) { return {PointerType::Cancel, x, y}; }
     // A press and its release at one pixel, in two frames.
     void tap(float x, float y) {
         frame({down(x, y)});

@@ -224,6 +224,41 @@ TEST_F(Pointer, DragReachesOnlyEnabledReceivers) {
     EXPECT_EQ(heard, (Heard{"begin piece", "drag piece"}));
 }
 
+TEST_F(Pointer, ACancelledPressReleasesWithoutAClick) {
+    box("world", {-4, 0});
+    SceneObject& c = canvas("Canvas");
+    add<ClickProbe>(panel(c, "button", {0, 0}, {100, 100}));
+    add<UiProbe>(panel(c, "piece", {300, 0}, {100, 100}));
+    const struct {
+        const char* name;
+        std::vector<PointerInput> events; // one a frame, the last the cancel
+        Heard expected;
+    } cases[] = {
+        {"on a button", {down(640, 360), cancel(640, 360)}, {}},
+        {"on a button, a drift away and back", {down(640, 360), move(700, 360), cancel(645, 360)}, {}},
+        {"on a world box, which still hears its release",
+         {down(352, 360), cancel(352, 360)},
+         {"down world", "up world"}},
+        {"mid-drag",
+         {down(940, 360), move(980, 360), cancel(980, 360)},
+         {"begin piece", "drag piece", "end piece"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        heard.clear();
+        for (const PointerInput& e : k.events)
+            frame({e});
+        EXPECT_EQ(heard, k.expected);
+        EXPECT_TRUE(engine.input().pointer().released && !engine.input().pointer().held);
+    }
+    frame({cancel(100, 100)}); // nothing held: only the position moves
+    EXPECT_FALSE(engine.input().pointer().released);
+    EXPECT_EQ(engine.input().pointer().screen, (Vec2{100, 100}));
+    heard.clear();
+    tap(640, 360); // the next press is a plain one
+    EXPECT_EQ(heard, (Heard{"click button"}));
+}
+
 class TestAds : public AdService {
   public:
     bool covering = false;
