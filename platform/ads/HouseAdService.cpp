@@ -197,11 +197,11 @@ void HouseAdService::pointer(const PointerInput& e) {
         if (holdStarted_ >= 0 && !quadContains(padlock(), at)) holdStarted_ = -1;
         return;
     }
-    // A release ends a press that began on this screen of the overlay.
+    // A release ends a press that began on this screen of the overlay; a cancelled one does nothing.
     const bool wasPressed = pressed_;
     pressed_ = false;
     holdStarted_ = -1;
-    if (!wasPressed) return;
+    if (!wasPressed || e.type == PointerType::Cancel) return;
     if (quadContains(closeButton(), at)) {
         if (gate_)
             gate_ = false; // back from the gate to the ad

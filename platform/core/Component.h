@@ -35,7 +35,9 @@ struct Contact {
 //    release, to the object that got the press wherever the pointer is. Reach disabled components
 //    too, while the object is shown. So do the contact hooks.
 //  - onUiClick and the drag hooks: only enabled components of the UI element that takes the event
-//    (declared in the type's registration with `receivesUi`).
+//    (declared in the type's registration with `receivesUi`). A press becomes a drag only on an
+//    element with an enabled component that defines a drag hook; elsewhere it stays a press and
+//    clicks when it is released over the same element.
 class Component {
 public:
     virtual ~Component() = default;

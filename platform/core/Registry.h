@@ -34,7 +34,8 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
-    bool receivesUi = false; // takes UI clicks and drags (the event stops at its object)
+    bool receivesUi = false;    // takes UI clicks and drags (the event stops at its object)
+    bool receivesDrags = false; // a UI receiver that defines a drag hook
     const FieldInfo* field(const std::string& n) const;
     const OpInfo* op(const std::string& n) const;
 };
@@ -67,13 +68,23 @@ public:
         info_.ops.push_back({name, true, [fn](Component& c, int arg) { (static_cast<T&>(c).*fn)(arg); }});
         return *this;
     }
+    // Whether the type takes drags is read off its hooks, so it cannot drift from the code.
     TypeBuilder& receivesUi() {
         info_.receivesUi = true;
+        info_.receivesDrags = definesDragHook();
         return *this;
     }
 
 private:
     TypeInfo& info_;
+
+    // A hook that neither T nor a base between it and Component defines names Component's own.
+    static constexpr bool definesDragHook() {
+        using Inherited = void (Component::*)(const PointerEvent&);
+        return !std::is_same_v<decltype(&T::onDragBegin), Inherited> ||
+               !std::is_same_v<decltype(&T::onDrag), Inherited> ||
+               !std::is_same_v<decltype(&T::onDragEnd), Inherited>;
+    }
 };
 
 class Registry {

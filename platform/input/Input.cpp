@@ -25,6 +25,12 @@ template <class Pick, class Hook> void eachComponent(SceneObject* obj, Pick pick
 bool anyComponent(const Component&) { return true; }
 bool enabledUiReceiver(const Component& c) { return c.enabled && c.type().receivesUi; }
 
+bool takesDrags(const SceneObject& obj) {
+    for (const auto& c : obj.components())
+        if (enabledUiReceiver(*c) && c->type().receivesDrags) return true;
+    return false;
+}
+
 } // namespace
 
 struct Input::Impl {
@@ -65,8 +71,9 @@ struct Input::Impl {
             move(px);
             break;
         case PointerType::Up:
+        case PointerType::Cancel:
             if (state.held)
-                up(px);
+                up(px, in.type == PointerType::Up);
             else
                 state.screen = px;
             break;
@@ -95,6 +102,9 @@ struct Input::Impl {
         SceneObject* receiver = uiPress.get();
         if (!state.held || !receiver) return;
         if (!dragging) {
+            // Nothing there to drag: the press stays a press however far a small finger drifts,
+            // and still clicks if it lifts over the receiver.
+            if (!takesDrags(*receiver)) return;
             if ((px - pressAt).length() <= Input::kDragThreshold * engine.screen.density) return;
             dragging = true;
             const PointerEvent begin = eventAt(px, receiver, px - lastAt);

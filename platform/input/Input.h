@@ -25,7 +25,8 @@ struct PointerState {
 // full-screen ad covers the game, every event goes to the ad service and the game sees none.
 class Input {
   public:
-    // Window points a press on a UI receiver must travel before it becomes a drag (times density).
+    // Window points a press on a UI receiver with drag hooks must travel before it becomes a drag
+    // (times density). A press on any other receiver never becomes one.
     static constexpr float kDragThreshold = 8;
 
     explicit Input(Engine& engine);

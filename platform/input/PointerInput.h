@@ -2,7 +2,9 @@
 
 namespace eng {
 
-enum class PointerType { Down, Move, Up };
+// Cancel ends a press the user did not lift (the window lost the pointer): a release that clicks
+// nothing.
+enum class PointerType { Down, Move, Up, Cancel };
 
 // A raw pointer event from the backend: the first touch or the left mouse button, window pixels with
 // the origin top left.

@@ -21,6 +21,8 @@ const char* typeName(PointerType t) {
         return "move";
     case PointerType::Up:
         return "up";
+    case PointerType::Cancel:
+        return "cancel";
     }
     return "move";
 }
@@ -79,8 +81,10 @@ ReplayEvent readEvent(const json& j) {
         e.input.type = PointerType::Move;
     else if (type == "up")
         e.input.type = PointerType::Up;
+    else if (type == "cancel")
+        e.input.type = PointerType::Cancel;
     else
-        throw LineError{"\"type\" is one of down, move, up"};
+        throw LineError{"\"type\" is one of down, move, up, cancel"};
     for (const char* axis : {"x", "y"}) {
         if (!j.contains(axis) || !j[axis].is_number())
             throw LineError{std::string("\"") + axis + "\" is a number of pixels"};

@@ -1,7 +1,7 @@
 #pragma once
 // Recorded pointer input, JSON Lines: a header line {"window":[w,h],"scene":"1","seed":7,"prefs":{...}},
-// then one line per event {"frame":42,"type":"down","x":640,"y":360}, x and y in window pixels of
-// that window.
+// then one line per event {"frame":42,"type":"down","x":640,"y":360}, type one of down, move, up,
+// cancel, x and y in window pixels of that window.
 #include "PointerInput.h"
 
 #include <cstdint>

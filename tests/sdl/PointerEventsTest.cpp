@@ -108,16 +108,32 @@ TEST(PointerEvents, MouseAndFirstTouchBecomeOnePointerInOutputPixels) {
     }
 }
 
-TEST(PointerEvents, LosingTheWindowEndsAPressWhereItWas) {
-    eng::PointerEvents p;
-    EXPECT_FALSE(p.cancel());
-    p.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), {1, 100, 100});
-    p.translate(mouseMove(30, 40), {1, 100, 100});
-    const auto up = p.cancel();
-    ASSERT_TRUE(up);
-    EXPECT_EQ(up->type, PointerType::Up);
-    EXPECT_EQ(up->x, 30);
-    EXPECT_EQ(up->y, 40);
-    EXPECT_FALSE(p.cancel());
-    EXPECT_FALSE(p.translate(mouseButton(SDL_MOUSEBUTTONUP, 30, 40), {1, 100, 100})) << "already released";
+TEST(PointerEvents, LosingTheWindowCancelsAPressWhereItWas) {
+    const eng::PointerEvents::Frame frame{1, 120, 80};
+    const struct {
+        const char* name;
+        std::vector<SDL_Event> press; // ends at 30,40
+        SDL_Event lift;               // comes after the window lost the pointer
+    } cases[] = {
+        {"the mouse",
+         {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), mouseMove(30, 40)},
+         mouseButton(SDL_MOUSEBUTTONUP, 30, 40)},
+        {"a finger",
+         {finger(SDL_FINGERDOWN, 4, 0.125f, 0.25f), finger(SDL_FINGERMOTION, 4, 0.25f, 0.5f)},
+         finger(SDL_FINGERUP, 4, 0.25f, 0.5f)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::PointerEvents p;
+        EXPECT_FALSE(p.cancel());
+        for (const SDL_Event& e : c.press)
+            p.translate(e, frame);
+        const auto cancel = p.cancel();
+        ASSERT_TRUE(cancel);
+        EXPECT_EQ(cancel->type, PointerType::Cancel);
+        EXPECT_EQ(cancel->x, 30);
+        EXPECT_EQ(cancel->y, 40);
+        EXPECT_FALSE(p.cancel());
+        EXPECT_FALSE(p.translate(c.lift, frame)) << "already released";
+    }
 }

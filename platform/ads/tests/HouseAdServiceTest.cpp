@@ -112,6 +112,25 @@ TEST_F(HouseAdServiceTest, OnlyAHeldPadlockLeavesTheGame) {
     EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "opened", "left", "closed"}));
 }
 
+TEST_F(HouseAdServiceTest, ACancelledPressOnTheOverlayDoesNothing) {
+    shownAd();
+    press(ads->closeButton(), eng::PointerType::Down);
+    press(ads->closeButton(), eng::PointerType::Cancel);
+    frames(1);
+    EXPECT_TRUE(ads->coversGame());
+    press(ads->adPicture(), eng::PointerType::Down);
+    press(ads->adPicture(), eng::PointerType::Cancel);
+    frames(1);
+    EXPECT_FALSE(ads->gateOpen());
+    tap(ads->adPicture());
+    press(ads->padlock(), eng::PointerType::Down);
+    frames(60);
+    press(ads->padlock(), eng::PointerType::Cancel); // the hold stops with it
+    frames(125);
+    EXPECT_TRUE(ads->coversGame());
+    EXPECT_TRUE(ads->gateOpen());
+}
+
 TEST_F(HouseAdServiceTest, FailingLoadsReportWhyAndShowNothing) {
     ads->settings.failLoads = true;
     auto ad = watched();

@@ -42,7 +42,7 @@ std::optional<PointerInput> PointerEvents::translate(const SDL_Event& e, const F
 std::optional<PointerInput> PointerEvents::cancel() {
     if (!mouseDown_ && !fingerDown_) return std::nullopt;
     mouseDown_ = fingerDown_ = false;
-    return emit(PointerType::Up, last_.x, last_.y);
+    return emit(PointerType::Cancel, last_.x, last_.y);
 }
 
 } // namespace eng

@@ -17,7 +17,8 @@ class PointerEvents {
         float width = 1, height = 1; // output pixels
     };
     std::optional<PointerInput> translate(const SDL_Event& e, const Frame& frame);
-    // The window lost the pointer (focus gone): a press in progress ends where it was.
+    // The window lost the pointer (focus gone): a press in progress ends where it was, cancelled,
+    // since the user never lifted it.
     std::optional<PointerInput> cancel();
 
   private:

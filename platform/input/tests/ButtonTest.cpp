@@ -58,6 +58,14 @@ TEST_F(ButtonScene, ClickCallsEachBoundOperationInOrderWithItsArgument) {
         json::parse(R"({"target": "counter", "component": "InputTestCounter", "op": "add", "arg": 3})"));
 }
 
+TEST_F(ButtonScene, ADriftingPressStillClicksWhenItLiftsOverTheButton) {
+    ASSERT_EQ(bind(R"([{"target": "counter", "component": "InputTestCounter", "op": "add", "arg": 1}])"), "");
+    frame({down(640, 360)});
+    frame({move(680, 330)}); // well past the drag threshold, still on the button
+    frame({up(685, 325)});
+    EXPECT_EQ(counter().total, 1);
+}
+
 TEST_F(ButtonScene, BadBindingsAreRefusedWithFileAndPlace) {
     const struct {
         const char* text;

@@ -17,38 +17,42 @@ namespace eng::testing {
 
 using Heard = std::vector<std::string>;
 
-// Hears taps on colliders; takes no UI events.
-class TapProbe : public Component {
+// Writes down every hook it hears as "hook object".
+class Probe : public Component {
   public:
     Heard* heard = nullptr;
     PointerEvent last;
-    static void describe(TypeBuilder<TapProbe>&) {}
-    void onPointerDown(const PointerEvent& e) override { note("down", e); }
-    void onPointerUp(const PointerEvent& e) override { note("up", e); }
 
-  private:
+  protected:
     void note(const char* what, const PointerEvent& e) {
         last = e;
         if (heard) heard->push_back(std::string(what) + " " + object().name);
     }
 };
 
-// Takes UI clicks and drags.
-class UiProbe : public Component {
+// Hears taps on colliders; takes no UI events.
+class TapProbe : public Probe {
   public:
-    Heard* heard = nullptr;
-    PointerEvent last;
+    static void describe(TypeBuilder<TapProbe>&) {}
+    void onPointerDown(const PointerEvent& e) override { note("down", e); }
+    void onPointerUp(const PointerEvent& e) override { note("up", e); }
+};
+
+// Takes UI clicks and has no drag hooks, like a button.
+class ClickProbe : public Probe {
+  public:
+    static void describe(TypeBuilder<ClickProbe>& t) { t.receivesUi(); }
+    void onUiClick(const PointerEvent& e) override { note("click", e); }
+};
+
+// Takes UI clicks and drags.
+class UiProbe : public Probe {
+  public:
     static void describe(TypeBuilder<UiProbe>& t) { t.receivesUi(); }
     void onUiClick(const PointerEvent& e) override { note("click", e); }
     void onDragBegin(const PointerEvent& e) override { note("begin", e); }
     void onDrag(const PointerEvent& e) override { note("drag", e); }
     void onDragEnd(const PointerEvent& e) override { note("end", e); }
-
-  private:
-    void note(const char* what, const PointerEvent& e) {
-        last = e;
-        if (heard) heard->push_back(std::string(what) + " " + object().name);
-    }
 };
 
 // 1280 x 720 window, default camera: 72 pixels per world unit, world (0, 0) at pixel (640, 360).
@@ -61,6 +65,7 @@ class InputRig {
     InputRig() {
         engine.log.setEcho(false);
         engine.registry.add<TapProbe>("TapProbe");
+        engine.registry.add<ClickProbe>("ClickProbe");
         engine.registry.add<UiProbe>("UiProbe");
         engine.setScene(std::make_unique<Scene>(engine, "input"));
     }
@@ -112,6 +117,7 @@ class InputRig {
     static PointerInput down(float x, float y) { return {PointerType::Down, x, y}; }
     static PointerInput move(float x, float y) { return {PointerType::Move, x, y}; }
     static PointerInput up(float x, float y) { return {PointerType::Up, x, y}; }
+    static PointerInput cancel(float x, float y) { return {PointerType::Cancel, x, y}; }
     // A press and its release at one pixel, in two frames.
     void tap(float x, float y) {
         frame({down(x, y)});

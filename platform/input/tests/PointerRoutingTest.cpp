@@ -144,6 +144,42 @@ TEST_F(Pointer, UiClickNeedsTheReleaseOverThePressedReceiver) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(Pointer, OnlyAReceiverWithDragHooksTurnsAWanderingPressIntoADrag) {
+    SceneObject& c = canvas("Canvas");
+    add<ClickProbe>(panel(c, "button", {0, 0}, {100, 100}));
+    add<ClickProbe>(panel(c, "other", {300, 0}, {100, 100}));
+    SceneObject& both = panel(c, "both", {-300, 0}, {100, 100});
+    add<ClickProbe>(both);
+    auto& dragHooks = add<UiProbe>(both);
+    const struct {
+        const char* name;
+        bool dragHooksEnabled;
+        std::vector<PointerInput> events; // one a frame
+        Heard expected;
+    } cases[] = {
+        {"a drift on the button", true, {down(640, 360), move(670, 380), up(670, 380)}, {"click button"}},
+        {"off the button and back",
+         true,
+         {down(640, 360), move(1000, 100), move(650, 365), up(650, 365)},
+         {"click button"}},
+        {"lifted beside the button", true, {down(640, 360), move(660, 360), up(800, 360)}, {}},
+        {"lifted over another receiver", true, {down(640, 360), move(940, 360), up(940, 360)}, {}},
+        {"drag hooks on the element",
+         true,
+         {down(340, 360), move(370, 360), up(370, 360)},
+         {"begin both", "drag both", "end both"}},
+        {"its drag hooks disabled", false, {down(340, 360), move(370, 360), up(370, 360)}, {"click both"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        heard.clear();
+        dragHooks.enabled = k.dragHooksEnabled;
+        for (const PointerInput& e : k.events)
+            frame({e});
+        EXPECT_EQ(heard, k.expected);
+    }
+}
+
 TEST_F(Pointer, HigherCanvasTakesTheHitAndLaterDrawnObjectsAreOnTop) {
     SceneObject& front = canvas("front", 2);
     SceneObject& back = canvas("back", 1);
@@ -186,6 +222,41 @@ TEST_F(Pointer, DragReachesOnlyEnabledReceivers) {
     probe.enabled = false;
     frame({move(700, 360), up(700, 360)});
     EXPECT_EQ(heard, (Heard{"begin piece", "drag piece"}));
+}
+
+TEST_F(Pointer, ACancelledPressReleasesWithoutAClick) {
+    box("world", {-4, 0});
+    SceneObject& c = canvas("Canvas");
+    add<ClickProbe>(panel(c, "button", {0, 0}, {100, 100}));
+    add<UiProbe>(panel(c, "piece", {300, 0}, {100, 100}));
+    const struct {
+        const char* name;
+        std::vector<PointerInput> events; // one a frame, the last the cancel
+        Heard expected;
+    } cases[] = {
+        {"on a button", {down(640, 360), cancel(640, 360)}, {}},
+        {"on a button, a drift away and back", {down(640, 360), move(700, 360), cancel(645, 360)}, {}},
+        {"on a world box, which still hears its release",
+         {down(352, 360), cancel(352, 360)},
+         {"down world", "up world"}},
+        {"mid-drag",
+         {down(940, 360), move(980, 360), cancel(980, 360)},
+         {"begin piece", "drag piece", "end piece"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        heard.clear();
+        for (const PointerInput& e : k.events)
+            frame({e});
+        EXPECT_EQ(heard, k.expected);
+        EXPECT_TRUE(engine.input().pointer().released && !engine.input().pointer().held);
+    }
+    frame({cancel(100, 100)}); // nothing held: only the position moves
+    EXPECT_FALSE(engine.input().pointer().released);
+    EXPECT_EQ(engine.input().pointer().screen, (Vec2{100, 100}));
+    heard.clear();
+    tap(640, 360); // the next press is a plain one
+    EXPECT_EQ(heard, (Heard{"click button"}));
 }
 
 class TestAds : public AdService {

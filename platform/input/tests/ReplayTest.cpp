@@ -38,6 +38,9 @@ const Script kScript = {
     {},
     {InputRig::down(640, 110), InputRig::up(641, 111)},
     {},
+    {InputRig::down(640, 110)},
+    {InputRig::cancel(640, 110)}, // no second click, live or replayed
+    {},
 };
 
 TEST(Replay, ReplayingARecordingGivesTheSameRun) {
@@ -59,6 +62,7 @@ TEST(Replay, ReplayingARecordingGivesTheSameRun) {
     EXPECT_EQ(text.substr(0, text.find('\n')), 
               R"({"window":[1280,720],"scene":"input","seed":7,"prefs":{"dil":"en","sayac":2}})");
     EXPECT_NE(text.find("\n{\"frame\":6,\"type\":\"move\",\"x\":700.25,\"y\":330.5}\n"), std::string::npos);
+    EXPECT_NE(text.find("\n{\"frame\":13,\"type\":\"cancel\",\"x\":640,\"y\":110}\n"), std::string::npos);
 
     InputRig replayed;
     buildPlayground(replayed);
@@ -76,7 +80,7 @@ TEST(Replay, ReplayingARecordingGivesTheSameRun) {
         replayed.engine.runFrame(1.0f / 60);
         ++frames;
     }
-    EXPECT_EQ(frames, 10);
+    EXPECT_EQ(frames, 13);
     EXPECT_EQ(replayed.heard, live.heard);
     EXPECT_EQ(replayed.engine.input().pointer().screen, live.engine.input().pointer().screen);
     auto lastDrag = [](InputRig& r) {
@@ -104,7 +108,7 @@ TEST(Replay, BadFilesAreRefusedWithOneLineNamingTheLine) {
         {R"({"prefs":["dil"]})", ":1: \"prefs\" is an object of stored values"},
         {header + "\nnot json\n", ":2: not a JSON value"},
         {header + "\n" + down + "\n\n" + R"({"frame":3,"type":"tap","x":1,"y":2})",
-         ":4: \"type\" is one of down, move, up"},
+         ":4: \"type\" is one of down, move, up, cancel"},
         {header + "\n" + R"({"frame":3,"type":"up","x":1})", ":2: \"y\" is a number of pixels"},
         {header + "\n" + R"({"frame":-3,"type":"up","x":1,"y":2})",
          ":2: \"frame\" is a frame number, 0 or more"},
