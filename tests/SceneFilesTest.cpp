@@ -1,6 +1,7 @@
 // Scene and template files: loading by plain name only, and bad files refused with a message that
 // names the file and the place in it, while the current scene keeps running.
 #include "EngineTestKit.h"
+#include "input/Button.h"
 
 using namespace testkit;
 
@@ -43,6 +44,9 @@ TEST_F(SceneFilesTest, BadFilesAreRefusedNamingTheFileAndThePlace) {
          "scenes/bad.json: /objects/0/components/0/value: expected an integer"},
         {R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "Probe", "target": "nowhere"}]}]}]})",
          "scenes/bad.json: /objects/0/children/0/components/0/target: "},
+        {R"({"objects": [{"name": "a", "template": "thing", "components": [
+            {"type": "Probe", "target": "nowhere"}, {"type": "Probe", "target": null}]}]})",
+         "scenes/bad.json: /objects/0/components/0/target: no object at \"nowhere\""},
         {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "clip": "sounds/none.ogg"}]}]})",
          "scenes/bad.json: /objects/0/components/0/clip: missing asset \"sounds/none.ogg\""},
         {R"({"objects": [{"name": "a", "components": [{"type": "Label", "font": "fonts/none.ttf"}]}]})",
@@ -116,6 +120,32 @@ TEST_F(SceneFilesTest, AFailedRequestedLoadKeepsTheSceneRunning) {
     EXPECT_TRUE(engine.log.contains("scene: scenes/missing.json: cannot read the file"));
     frames();
     EXPECT_EQ(eventsOf("old").back(), "late");
+}
+
+// On a template instance every entry of a type overrides the first component of that type, so a
+// later entry's value replaces an earlier one's, references included.
+TEST_F(SceneFilesTest, ALaterOverrideOfAnInstanceReplacesTheReferencesOfAnEarlierOne) {
+    dir.write("templates/btn.json", R"({"object": {"name": "btn", "components": [{"type": "Button"}]}})");
+    dir.write("scenes/twice.json", R"({"objects": [
+        {"name": "t", "components": [{"type": "AudioPlayer"}]},
+        {"name": "u", "components": [{"type": "AudioPlayer"}]},
+        {"name": "b", "template": "btn", "components": [
+            {"type": "Button", "onClick": [{"target": "t", "component": "AudioPlayer", "op": "play"}]},
+            {"type": "Button", "onClick": [{"target": "u", "component": "AudioPlayer", "op": "play"},
+                                           {"target": "t", "component": "AudioPlayer", "op": "stop"},
+                                           {"target": "u", "component": "AudioPlayer", "op": "stop"}]}]},
+        {"name": "p", "template": "thing", "components": [
+            {"type": "Probe", "target": "t"}, {"type": "Probe", "target": null}]}]})");
+    ASSERT_TRUE(engine.loadSceneNow("twice")) << engine.log.lines().back();
+    eng::SceneObject* t = engine.scene()->find("t");
+    eng::SceneObject* u = engine.scene()->find("u");
+    const auto* button = engine.scene()->find("b")->get<eng::Button>();
+    ASSERT_EQ(button->onClick.size(), 3u);
+    EXPECT_EQ(button->onClick[0].target.get(), u);
+    EXPECT_EQ(button->onClick[1].target.get(), t);
+    EXPECT_EQ(button->onClick[2].target.get(), u);
+    EXPECT_EQ(button->onClick[1].op, "stop");
+    EXPECT_FALSE(engine.scene()->find("p")->get<Probe>()->target); // null clears a path given before
 }
 
 TEST_F(SceneFilesTest, TemplateReferencesToTheTemplateRootResolveInEachInstance) {

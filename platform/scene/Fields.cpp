@@ -106,7 +106,7 @@ void FieldTraits<ObjectRef>::load(const json& j, ObjectRef& out, LoadContext& ct
         return;
     }
     if (!j.is_string() || j.get<std::string>().empty()) ctx.fail("expected an object path");
-    ctx.deferRef(&out, j.get<std::string>());
+    out = ctx.deferRef(j.get<std::string>());
 }
 
 json FieldTraits<ObjectRef>::save(const ObjectRef& v) {
