@@ -18,6 +18,10 @@ using json = nlohmann::json;
 
 template <class T> struct FieldTraits; // undefined: a field of an unsupported type fails to compile
 
+// A JSON number as a float. Every float a data file gives is read through here: a number beyond
+// float range would become infinity and fail far from the file (a physics assertion).
+float finiteFloat(const json& number, LoadContext& ctx);
+
 template <> struct FieldTraits<bool> {
     static constexpr const char* name = "bool";
     static void load(const json& j, bool& out, LoadContext& ctx);

@@ -58,7 +58,7 @@ void readRect(const json& j, RectLayout& r, LoadContext& ctx) {
 // A number is a turn about z or a uniform scale; a list gives the axes.
 void readAxes(const json& j, Vec3& out, LoadContext& ctx, bool uniform) {
     if (j.is_number()) {
-        const float v = j.get<float>();
+        const float v = finiteFloat(j, ctx);
         out = uniform ? Vec3{v, v, v} : Vec3{0, 0, v};
         return;
     }
