@@ -1,10 +1,26 @@
 // Scene and template files: loading by plain name only, and bad files refused with a message that
 // names the file and the place in it, while the current scene keeps running.
 #include "EngineTestKit.h"
+#include "input/Button.h"
 
 using namespace testkit;
 
 namespace {
+
+// `levels` objects, each the only child of the one before; the deepest is `deepest`.
+std::string nestedObjects(int levels, const std::string& deepest = R"({"name": "o"})") {
+    std::string s;
+    for (int i = 1; i < levels; ++i) s += R"({"name": "o", "children": [)";
+    s += deepest;
+    for (int i = 1; i < levels; ++i) s += "]}";
+    return s;
+}
+
+std::string repeated(const std::string& s, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += s;
+    return out;
+}
 
 class SceneFilesTest : public EngineTest {
 protected:
@@ -14,6 +30,14 @@ protected:
         dir.write("templates/loop.json", R"({"object": {"name": "l", "children": [{"name": "again", "template": "loop"}]}})");
         dir.write("templates/thing.json", R"({"object": {"name": "thing", "components": [{"type": "Probe", "target": "."}]}})");
         dir.write("materials.json", R"({"broken": {"color": "pink"}})");
+    }
+    // "tall", 60 objects deep, and chain0 ... chain19, each an instance of the next, down to chain20.
+    void writeNestedTemplates() {
+        dir.write("templates/tall.json", R"({"object": )" + nestedObjects(60) + "}");
+        for (int i = 0; i < 20; ++i)
+            dir.write("templates/chain" + std::to_string(i) + ".json",
+                      R"({"object": {"template": "chain)" + std::to_string(i + 1) + R"("}})");
+        dir.write("templates/chain20.json", R"({"object": {"name": "end"}})");
     }
     // Loads "bad" and returns the log line it gave ("" when it loaded).
     std::string refusal(const std::string& text) {
@@ -26,9 +50,10 @@ protected:
 };
 
 TEST_F(SceneFilesTest, BadFilesAreRefusedNamingTheFileAndThePlace) {
+    writeNestedTemplates();
     struct Case {
-        const char* text;
-        const char* message;
+        std::string text;
+        std::string message;
     };
     const Case cases[] = {
         {R"({"objects": [)", "scene: scenes/bad.json: line 1, column"},
@@ -43,6 +68,9 @@ TEST_F(SceneFilesTest, BadFilesAreRefusedNamingTheFileAndThePlace) {
          "scenes/bad.json: /objects/0/components/0/value: expected an integer"},
         {R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "Probe", "target": "nowhere"}]}]}]})",
          "scenes/bad.json: /objects/0/children/0/components/0/target: "},
+        {R"({"objects": [{"name": "a", "template": "thing", "components": [
+            {"type": "Probe", "target": "nowhere"}, {"type": "Probe", "target": null}]}]})",
+         "scenes/bad.json: /objects/0/components/0/target: no object at \"nowhere\""},
         {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "clip": "sounds/none.ogg"}]}]})",
          "scenes/bad.json: /objects/0/components/0/clip: missing asset \"sounds/none.ogg\""},
         {R"({"objects": [{"name": "a", "components": [{"type": "Label", "font": "fonts/none.ttf"}]}]})",
@@ -53,16 +81,44 @@ TEST_F(SceneFilesTest, BadFilesAreRefusedNamingTheFileAndThePlace) {
         {R"({"objects": [{"name": "a", "template": "../scenes/bad"}]})", "not a plain template name"},
         {R"({"objects": [{"name": "a", "template": "loop"}]})", "contains itself"},
         {R"({"objects": [{"name": "a", "position": [1]}]})", "scenes/bad.json: /objects/0/position: expected [x, y, z]"},
+        {R"({"objects": [{"name": "a", "rotation": 1e39}]})", "scenes/bad.json: /objects/0/rotation: expected a finite number"},
+        {R"({"objects": [{"name": "a", "position": [0, -1e39, 0]}]})", "scenes/bad.json: /objects/0/position/1: expected a finite number"},
+        {R"({"objects": [{"name": "a", "scale": [1, 3.5e38]}]})", "scenes/bad.json: /objects/0/scale/1: expected a finite number"},
+        {R"({"objects": [{"name": "a", "rect": {"size": [1e39, 10]}}]})", "scenes/bad.json: /objects/0/rect/size/0: expected a finite number"},
+        {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "volume": 1e39}]}]})",
+         "scenes/bad.json: /objects/0/components/0/volume: expected a finite number"},
+        {R"({"objects": [{"name": "a", "components": [{"type": "Image", "color": [1, 1, 1e39]}]}]})",
+         "scenes/bad.json: /objects/0/components/0/color/2: expected a finite number"},
+        {R"({"objects": [{"name": "a", "rotation": 1e400}]})", "scenes/bad.json: number overflow parsing '1e400'"},
+        {R"({"objects": [)" + nestedObjects(20000) + "]}",
+         "scenes/bad.json: /objects/0" + repeated("/children/0", 100) + ": objects are nested more than 100 deep"},
+        {R"({"objects": [)" + nestedObjects(42, R"({"template": "tall"})") + "]}",
+         "scenes/bad.json: /objects/0" + repeated("/children/0", 41) +
+             "/template: template \"tall\" puts objects more than 100 deep here"},
+        {R"({"objects": [{"template": "chain0"}]})",
+         "templates/chain19.json: /object/template: templates are nested more than 20 deep"},
+        // The JSON parser itself nests without recursion: deep lists are only a wrong value.
+        {R"({"objects": [{"name": "a", "tag": )" + repeated("[", 20000) + repeated("]", 20000) + "}]}",
+         "scenes/bad.json: /objects/0/tag: expected a text"},
         {R"({"objects": [{"name": "a", "components": [{"type": "Label", "material": "none"}]}]})",
          "scenes/bad.json: /objects/0/components/0/material: no font material \"none\" in materials.json"},
         {R"({"objects": [{"name": "a", "components": [{"type": "Label", "material": "broken"}]}]})",
          "scenes/bad.json: /objects/0/components/0/material: materials.json: /broken/color: "},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 200));
         const std::string line = refusal(c.text);
         EXPECT_NE(line.find(c.message), std::string::npos) << line;
         EXPECT_EQ(engine.scene(), scene); // the current scene keeps running
+    }
+}
+
+TEST_F(SceneFilesTest, ObjectsAndTemplatesNestedUpToTheLimitsLoad) {
+    writeNestedTemplates();
+    for (const std::string& objects : {nestedObjects(100), nestedObjects(41, R"({"template": "tall"})"),
+                                       std::string(R"({"template": "chain1"})")}) {
+        dir.write("scenes/deep.json", R"({"objects": [)" + objects + "]}");
+        EXPECT_TRUE(engine.loadSceneNow("deep")) << engine.log.lines().back().substr(0, 300);
     }
 }
 
@@ -116,6 +172,32 @@ TEST_F(SceneFilesTest, AFailedRequestedLoadKeepsTheSceneRunning) {
     EXPECT_TRUE(engine.log.contains("scene: scenes/missing.json: cannot read the file"));
     frames();
     EXPECT_EQ(eventsOf("old").back(), "late");
+}
+
+// On a template instance every entry of a type overrides the first component of that type, so a
+// later entry's value replaces an earlier one's, references included.
+TEST_F(SceneFilesTest, ALaterOverrideOfAnInstanceReplacesTheReferencesOfAnEarlierOne) {
+    dir.write("templates/btn.json", R"({"object": {"name": "btn", "components": [{"type": "Button"}]}})");
+    dir.write("scenes/twice.json", R"({"objects": [
+        {"name": "t", "components": [{"type": "AudioPlayer"}]},
+        {"name": "u", "components": [{"type": "AudioPlayer"}]},
+        {"name": "b", "template": "btn", "components": [
+            {"type": "Button", "onClick": [{"target": "t", "component": "AudioPlayer", "op": "play"}]},
+            {"type": "Button", "onClick": [{"target": "u", "component": "AudioPlayer", "op": "play"},
+                                           {"target": "t", "component": "AudioPlayer", "op": "stop"},
+                                           {"target": "u", "component": "AudioPlayer", "op": "stop"}]}]},
+        {"name": "p", "template": "thing", "components": [
+            {"type": "Probe", "target": "t"}, {"type": "Probe", "target": null}]}]})");
+    ASSERT_TRUE(engine.loadSceneNow("twice")) << engine.log.lines().back();
+    eng::SceneObject* t = engine.scene()->find("t");
+    eng::SceneObject* u = engine.scene()->find("u");
+    const auto* button = engine.scene()->find("b")->get<eng::Button>();
+    ASSERT_EQ(button->onClick.size(), 3u);
+    EXPECT_EQ(button->onClick[0].target.get(), u);
+    EXPECT_EQ(button->onClick[1].target.get(), t);
+    EXPECT_EQ(button->onClick[2].target.get(), u);
+    EXPECT_EQ(button->onClick[1].op, "stop");
+    EXPECT_FALSE(engine.scene()->find("p")->get<Probe>()->target); // null clears a path given before
 }
 
 TEST_F(SceneFilesTest, TemplateReferencesToTheTemplateRootResolveInEachInstance) {

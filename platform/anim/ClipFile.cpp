@@ -57,11 +57,15 @@ Clip::Key readKey(const json& j, const PropertyInfo& p, LoadContext& ctx) {
     if (!j.is_array() || j.size() != 1 + p.values) ctx.fail(expected);
     for (const auto& v : j)
         if (!v.is_number()) ctx.fail(expected);
+    auto value = [&](std::size_t i) {
+        PathStep at(ctx, i);
+        return finiteFloat(j[i], ctx);
+    };
     Clip::Key k;
-    k.time = j[0].get<float>();
+    k.time = value(0);
     if (k.time < 0) ctx.fail("a key time is not negative");
     for (std::size_t i = 0; i < p.values; ++i)
-        k.v[i] = j[i + 1].get<float>();
+        k.v[i] = value(i + 1);
     if (p.property == Clip::Property::Color)
         for (std::size_t i = 0; i < 4; ++i)
             if (k.v[i] < 0 || k.v[i] > 1) ctx.fail(expected);

@@ -77,6 +77,10 @@ nlohmann::json AssetStore::readJson(const std::string& rel) const {
         }
         throw LoadError(rel + ": line " + std::to_string(line) + ", column " + std::to_string(col) +
                         ": not valid JSON");
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number beyond double range ("1e400"); the parser gives no place but the number's text.
+        const std::string what = e.what();
+        throw LoadError(rel + ": " + what.substr(what.find(']') + 2));
     }
 }
 

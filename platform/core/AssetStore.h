@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -55,7 +56,7 @@ private:
     Engine& engine_;
     std::string root_;
     std::map<std::string, std::shared_ptr<const SceneObject>> prototypes_;
-    std::map<std::string, bool> loading_; // template names being read, against cycles
+    std::set<std::string> loading_; // template names being read, against cycles and deep nesting
     std::map<std::string, std::shared_ptr<const Clip>> clips_;
     std::map<std::string, float> soundLengths_;
     std::map<std::string, float> pictureAspects_;

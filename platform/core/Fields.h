@@ -1,6 +1,7 @@
 #pragma once
 // How each field type of a component is read from a data file, written to the dump, and remapped
-// when an object is cloned. A new field type adds one FieldTraits specialisation.
+// when an object is cloned. A new field type adds one FieldTraits specialisation; one that holds
+// object references gives `remap`, which cloning and the loader's resolving of references both use.
 #include "LoadContext.h"
 #include "Math.h"
 #include "ObjectRef.h"
@@ -16,6 +17,10 @@ namespace eng {
 using json = nlohmann::json;
 
 template <class T> struct FieldTraits; // undefined: a field of an unsupported type fails to compile
+
+// A JSON number as a float. Every float a data file gives is read through here: a number beyond
+// float range would become infinity and fail far from the file (a physics assertion).
+float finiteFloat(const json& number, LoadContext& ctx);
 
 template <> struct FieldTraits<bool> {
     static constexpr const char* name = "bool";
@@ -94,7 +99,7 @@ template <class T> struct FieldTraits<std::vector<T>> {
     static void load(const json& j, std::vector<T>& out, LoadContext& ctx) {
         if (!j.is_array()) ctx.fail(std::string("expected a list of ") + FieldTraits<T>::name);
         out.clear();
-        out.resize(j.size()); // sized first: deferred references point into the final storage
+        out.resize(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             PathStep step(ctx, i);
             FieldTraits<T>::load(j[i], out[i], ctx);

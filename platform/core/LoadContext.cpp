@@ -1,5 +1,6 @@
 #include "LoadContext.h"
 
+#include "Registry.h"
 #include "SceneObject.h"
 
 namespace eng {
@@ -12,14 +13,24 @@ std::string LoadContext::where() const {
 
 void LoadContext::fail(const std::string& message) const { throw LoadError(file + ": " + where() + ": " + message); }
 
+ObjectRef LoadContext::deferRef(std::string path) {
+    refs_.push_back({std::make_shared<SceneObject>(), std::move(path), where()});
+    return ObjectRef(refs_.back().standIn);
+}
+
 void LoadContext::resolveRefs(SceneObject& base, bool baseIsTemplateRoot) {
+    RemapTable targets;
     for (const auto& p : refs_) {
         SceneObject* target = nullptr;
         if (p.path == ".") target = baseIsTemplateRoot ? &base : nullptr;
         else target = base.child(p.path);
         if (!target) throw LoadError(file + ": " + p.where + ": no object at \"" + p.path + "\"");
-        *p.ref = ObjectRef(target);
+        targets[p.standIn.get()] = target;
     }
+    base.visit([&](SceneObject& o) {
+        for (const auto& c : o.components())
+            for (const auto& f : c->type().fields) f.remap(*c, targets);
+    });
     refs_.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "ObjectRef.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -30,15 +31,19 @@ public:
     void pop() { path_.pop_back(); }
     [[noreturn]] void fail(const std::string& message) const;
 
-    // Object references are paths resolved once the whole tree is built.
-    void deferRef(ObjectRef* ref, std::string path) { refs_.push_back({ref, std::move(path), where()}); }
+    // Object references are paths resolved once the whole tree is built. Until then a reference
+    // points at a stand-in object of this context, never into a field's storage: a later override
+    // may replace the field (a list reallocates), and the references it drops are simply forgotten.
+    // A path that names no object is refused even then: the file is wrong either way.
+    ObjectRef deferRef(std::string path);
     // Resolves the deferred paths below `base`: for a scene, from its root ("Canvas/Panel"); for a
-    // template, from the template's own root object, which is "." itself.
+    // template, from the template's own root object, which is "." itself. Every field below `base`
+    // that still points at a stand-in is remapped to the target, as a clone remaps its references.
     void resolveRefs(SceneObject& base, bool baseIsTemplateRoot);
 
 private:
     struct Pending {
-        ObjectRef* ref;
+        std::shared_ptr<SceneObject> standIn;
         std::string path;
         std::string where;
     };

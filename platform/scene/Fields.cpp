@@ -5,7 +5,9 @@
 #include "core/Engine.h"
 #include "core/SceneObject.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace eng {
 
@@ -21,9 +23,16 @@ void FieldTraits<int>::load(const json& j, int& out, LoadContext& ctx) {
     out = static_cast<int>(v);
 }
 
+float finiteFloat(const json& number, LoadContext& ctx) {
+    const double v = number.get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
+        ctx.fail("expected a finite number, between -3.4e38 and 3.4e38");
+    return static_cast<float>(v);
+}
+
 void FieldTraits<float>::load(const json& j, float& out, LoadContext& ctx) {
     if (!j.is_number()) ctx.fail("expected a number");
-    out = j.get<float>();
+    out = finiteFloat(j, ctx);
 }
 
 void FieldTraits<std::string>::load(const json& j, std::string& out, LoadContext& ctx) {
@@ -36,7 +45,8 @@ void numbers(const json& j, float* out, std::size_t n, LoadContext& ctx, const c
     if (!j.is_array() || j.size() != n) ctx.fail(std::string("expected ") + what);
     for (std::size_t i = 0; i < n; ++i) {
         if (!j[i].is_number()) ctx.fail(std::string("expected ") + what);
-        out[i] = j[i].get<float>();
+        PathStep at(ctx, i);
+        out[i] = finiteFloat(j[i], ctx);
     }
 }
 
@@ -106,7 +116,7 @@ void FieldTraits<ObjectRef>::load(const json& j, ObjectRef& out, LoadContext& ct
         return;
     }
     if (!j.is_string() || j.get<std::string>().empty()) ctx.fail("expected an object path");
-    ctx.deferRef(&out, j.get<std::string>());
+    out = ctx.deferRef(j.get<std::string>());
 }
 
 json FieldTraits<ObjectRef>::save(const ObjectRef& v) {

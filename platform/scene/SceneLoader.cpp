@@ -3,11 +3,26 @@
 #include "core/AssetStore.h"
 #include "core/Engine.h"
 
+#include <algorithm>
+
 namespace eng {
 
 namespace {
 
 using json = nlohmann::json;
+
+// Far beyond any real scene. Reading a file recurses once per level of objects and of templates read
+// inside templates, and so do the later walks of the tree (clones, hooks, the dump): a deeper file
+// is refused rather than let overflow the stack.
+constexpr int maxObjectDepth = 100;            // objects within objects, template contents included
+constexpr std::size_t maxTemplateNesting = 20; // templates read while reading a template
+
+// Levels of objects from `o` down: 1 for an object without children.
+int levels(const SceneObject& o) {
+    int below = 0;
+    for (const auto& c : o.children()) below = std::max(below, levels(*c));
+    return 1 + below;
+}
 
 void readComponents(const json& list, SceneObject& obj, LoadContext& ctx, bool mergeByType) {
     if (!list.is_array()) ctx.fail("expected a list of components");
@@ -58,7 +73,7 @@ void readRect(const json& j, RectLayout& r, LoadContext& ctx) {
 // A number is a turn about z or a uniform scale; a list gives the axes.
 void readAxes(const json& j, Vec3& out, LoadContext& ctx, bool uniform) {
     if (j.is_number()) {
-        const float v = j.get<float>();
+        const float v = finiteFloat(j, ctx);
         out = uniform ? Vec3{v, v, v} : Vec3{0, 0, v};
         return;
     }
@@ -66,7 +81,7 @@ void readAxes(const json& j, Vec3& out, LoadContext& ctx, bool uniform) {
     if (uniform && j.is_array() && j.size() == 2) out.z = 1;
 }
 
-void readProperties(const json& j, SceneObject& obj, LoadContext& ctx, bool isTemplateInstance) {
+void readProperties(const json& j, SceneObject& obj, LoadContext& ctx, bool isTemplateInstance, int depth) {
     for (const auto& [key, value] : j.items()) {
         PathStep k(ctx, key);
         if (key == "template" || key == "comment") continue;
@@ -90,7 +105,7 @@ void readProperties(const json& j, SceneObject& obj, LoadContext& ctx, bool isTe
             if (!value.is_array()) ctx.fail("expected a list of objects");
             for (std::size_t i = 0; i < value.size(); ++i) {
                 PathStep at(ctx, i);
-                readObject(value[i], obj, ctx);
+                readObject(value[i], obj, ctx, depth + 1);
             }
         } else {
             ctx.fail("unknown key \"" + key + "\"");
@@ -100,7 +115,9 @@ void readProperties(const json& j, SceneObject& obj, LoadContext& ctx, bool isTe
 
 } // namespace
 
-void readObject(const json& j, SceneObject& parent, LoadContext& ctx) {
+void readObject(const json& j, SceneObject& parent, LoadContext& ctx, int depth) {
+    if (depth > maxObjectDepth)
+        ctx.fail("objects are nested more than " + std::to_string(maxObjectDepth) + " deep");
     if (!j.is_object()) ctx.fail("expected an object");
     if (j.contains("template")) {
         std::shared_ptr<const SceneObject> proto;
@@ -109,14 +126,17 @@ void readObject(const json& j, SceneObject& parent, LoadContext& ctx) {
             const json& name = j["template"];
             if (!name.is_string()) ctx.fail("expected a template name");
             proto = ctx.engine.assets().prototype(name.get<std::string>(), ctx);
+            if (depth - 1 + levels(*proto) > maxObjectDepth)
+                ctx.fail("template \"" + name.get<std::string>() + "\" puts objects more than " +
+                         std::to_string(maxObjectDepth) + " deep here");
         }
         SceneObject& inst = parent.addChild(copyHierarchy(ctx.engine, *proto));
-        readProperties(j, inst, ctx, true);
+        readProperties(j, inst, ctx, true, depth);
         return;
     }
     if (!j.contains("name")) ctx.fail("an object needs a \"name\"");
     SceneObject& obj = parent.addChild(std::make_shared<SceneObject>());
-    readProperties(j, obj, ctx, false);
+    readProperties(j, obj, ctx, false, depth);
 }
 
 std::unique_ptr<Scene> readSceneFile(Engine& engine, const std::string& name) {
@@ -156,8 +176,10 @@ std::shared_ptr<SceneObject> readTemplateFile(Engine& engine, const std::string&
 std::shared_ptr<const SceneObject> AssetStore::prototype(const std::string& name, LoadContext& ctx) {
     if (!Engine::isPlainSceneName(name)) ctx.fail("\"" + name + "\" is not a plain template name");
     if (auto it = prototypes_.find(name); it != prototypes_.end()) return it->second;
-    if (loading_[name]) ctx.fail("template \"" + name + "\" contains itself");
-    loading_[name] = true;
+    if (loading_.count(name)) ctx.fail("template \"" + name + "\" contains itself");
+    if (loading_.size() >= maxTemplateNesting)
+        ctx.fail("templates are nested more than " + std::to_string(maxTemplateNesting) + " deep");
+    loading_.insert(name);
     try {
         auto proto = readTemplateFile(engine_, name);
         loading_.erase(name);
