@@ -74,7 +74,8 @@ def scene():
         ],
     }
     background = {"name": "masa", "rect": STRETCH,
-                  "components": [{"type": "Image", "sprite": "sprites/cards/table.svg", "raycastTarget": False}]}
+                  "components": [{"type": "Image", "sprite": "sprites/cards/table.svg", "cover": True,
+                                 "raycastTarget": False}]}
     panel = {"name": "Panel", "template": "endPanel", "shown": False}
     canvas = {
         "name": "Canvas", "template": "sescal",

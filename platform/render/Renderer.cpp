@@ -111,8 +111,8 @@ public:
     void image(const Image& img) {
         Quad q;
         if (!uiQuad(engine_, img.object(), q)) return;
-        if (img.preserveAspect && !img.sprite.empty())
-            q = fitted(q, engine_.assets().pictureAspect(img.sprite.path));
+        if ((img.cover || img.preserveAspect) && !img.sprite.empty())
+            q = fitted(q, engine_.assets().pictureAspect(img.sprite.path), img.cover);
         list_.items.push_back(picture(img.sprite.path, q, img.color));
     }
 
@@ -191,13 +191,15 @@ private:
             walk(*o.children()[i], f, inUi);
     }
 
-    // The largest quad of the picture's aspect centred in `q`.
-    static Quad fitted(const Quad& q, float aspect) {
+    // The quad of the picture's aspect centred on `q`: the largest inside it, or the smallest that
+    // covers it.
+    static Quad fitted(const Quad& q, float aspect, bool cover) {
         const Vec2 o = (q.p[0] + q.p[2]) * 0.5f;
         const Vec2 ax = (q.p[1] - q.p[0]) * 0.5f, ay = (q.p[3] - q.p[0]) * 0.5f;
         const float w = ax.length(), h = ay.length();
         if (w <= 0 || h <= 0 || aspect <= 0) return q;
-        const float kx = w / h > aspect ? aspect * h / w : 1, ky = w / h > aspect ? 1 : w / (aspect * h);
+        const bool matchHeight = (w / h > aspect) != cover;
+        const float kx = matchHeight ? aspect * h / w : 1, ky = matchHeight ? 1 : w / (aspect * h);
         const Vec2 x = ax * kx, y = ay * ky;
         return Quad{{o - x - y, o + x - y, o + x + y, o - x + y}};
     }

@@ -238,6 +238,12 @@ TEST_F(RenderTest, CornerImagesStayInTheirCornersOnAnyWindowShape) {
     expectAt(img.quad.p[3], {20, 50});
     expectAt(img.quad.p[1], {140, 110});
     EXPECT_NEAR(img.pixelHeight, 60, 0.01f);
+    // Covering it instead keeps the aspect and spills over the sides.
+    topLeft.cover = true;
+    frames();
+    const auto covering = drawn<DrawImage>().at(1);
+    expectAt(covering.quad.p[3], {-40, 20});
+    expectAt(covering.quad.p[1], {200, 140});
 }
 
 TEST_F(RenderTest, PlainObjectsInsideAUiTreeDrawWithTheirCanvasInReferencePixels) {
