@@ -79,7 +79,8 @@ TEST(PrefsTest, ValuesSurviveARestartAndWrongKindsReadAsTheFallback) {
     std::ofstream(dir.file("other.json")) << R"({"sayac": 18446744073709551615, "x": true, "y": 2.5, "dil": "tr"})";
     eng::Prefs other(log);
     other.open(dir.file("other.json"));
-    EXPECT_FALSE(other.has("sayac"));
+    EXPECT_TRUE(other.has("sayac"));
+    EXPECT_TRUE(other.has("x"));
     EXPECT_EQ(other.getInt("sayac", -1), -1);
     EXPECT_EQ(other.getString("dil"), "tr");
     other.setInt("sayac", 1);

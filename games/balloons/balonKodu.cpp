@@ -40,7 +40,8 @@ void balonKodu::start() {
     }
     sayi = rnd.range(1, 10);
     if (rnd.range(0, 2) == 1) {
-        if (balonYonetici* m = manager()) sayi = m->num;
+        // During the winning wait the target is 11, which the level never teaches.
+        if (balonYonetici* m = manager(); m && m->num <= 10) sayi = m->num;
     }
     if (label) label->text = std::to_string(sayi);
 }

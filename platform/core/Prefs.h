@@ -23,7 +23,8 @@ class Prefs {
     void openInMemory(const nlohmann::json& values);
     static std::string defaultPath(); // $XDG_CONFIG_HOME/first-numbers/prefs.json (or ~/.config)
 
-    bool has(const std::string& key) const { return values_.count(key) != 0; }
+    // A key stored with a value of any kind, also one this game does not read.
+    bool has(const std::string& key) const { return values_.count(key) != 0 || foreign_.count(key) != 0; }
     // A missing key, or a value of the other kind, reads as `fallback`.
     std::string getString(const std::string& key, const std::string& fallback = "") const;
     long long getInt(const std::string& key, long long fallback = 0) const;

@@ -64,12 +64,14 @@ TEST_F(startDilTest, AnyStoredValueCountsAsAChoiceAndOnlyEnShowsEnglish) {
         EXPECT_FALSE(panelShown());
         EXPECT_EQ(picture(), std::string("sprites/menu/flag_") + c.picture + ".svg");
     }
-    // A number under "dil" is a stored value too.
-    engine.prefs.open("");
-    engine.prefs.setInt("dil", 7);
-    buildScene();
-    EXPECT_FALSE(panelShown());
-    EXPECT_EQ(picture(), "sprites/menu/flag_tr.svg");
+    // A value of another kind under "dil", as another version may write, is a stored value too.
+    for (const char* stored : {"7", "1.5", "true", "null", "[]"}) {
+        SCOPED_TRACE(stored);
+        engine.prefs.openInMemory(nlohmann::json{{"dil", nlohmann::json::parse(stored)}});
+        buildScene();
+        EXPECT_FALSE(panelShown());
+        EXPECT_EQ(picture(), "sprites/menu/flag_tr.svg");
+    }
 }
 
 TEST_F(startDilTest, ChoosingTheSameLanguageAgainRewritesItAndHidesThePanel) {

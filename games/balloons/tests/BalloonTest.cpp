@@ -271,6 +271,19 @@ TEST_F(BalloonTest, AfterTheLastTargetTheLevelStopsTwoSecondsLaterWithApplause) 
     EXPECT_EQ(std::count(played.begin(), played.end(), "sounds/fx/alkis.ogg@1.00"), 1);
     EXPECT_TRUE(
         std::none_of(played.begin(), played.end(), [](auto& s) { return s.rfind("sounds/tr/", 0) == 0; }));
+    // Balloons spawned in the wait carry numbers of the level only, and the stop freezes them.
+    std::vector<eng::Vec3> at;
+    for (auto* b : scene->findAllWithTag("balon")) {
+        if (!b->shownInScene()) continue;
+        const int sayi = b->get<fn::balonKodu>()->sayi;
+        EXPECT_TRUE(sayi >= 1 && sayi <= 10) << sayi;
+        at.push_back(b->worldPosition());
+    }
+    frames(30);
+    std::vector<eng::Vec3> later;
+    for (auto* b : scene->findAllWithTag("balon"))
+        if (b->shownInScene()) later.push_back(b->worldPosition());
+    EXPECT_EQ(later, at);
 }
 
 TEST_F(BalloonTest, TheLevelIsLostWhenEveryRedMarkerIsLit) {
