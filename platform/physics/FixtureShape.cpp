@@ -12,9 +12,19 @@ namespace eng {
 namespace {
 // Box2D needs some area to give a shape mass; a collider scaled to nothing keeps this much.
 constexpr float kMinExtent = 0.01f;
+// Far beyond any screen, yet small enough that Box2D's mass and inertia stay finite.
+constexpr float kMaxExtent = 1e4f;
+// Box2D takes a shape's offset inertia away from its whole inertia in floats; farther out than this many
+// sizes the difference is lost and Box2D stops the program.
+constexpr float kMaxOffsetInSizes = 1e3f;
 constexpr float kTolerance = 1e-4f; // world units
 
 bool near(float a, float b) { return std::abs(a - b) <= kTolerance; }
+float extent(float e) { return std::clamp(e, kMinExtent, kMaxExtent); }
+Vec2 withinReach(Vec2 centre, float size) {
+    const float reach = size * kMaxOffsetInSizes;
+    return {std::clamp(centre.x, -reach, reach), std::clamp(centre.y, -reach, reach)};
+}
 } // namespace
 
 bool FixtureShape::of(const Collider2D& collider, const SceneObject& object, FixtureShape& out) {
@@ -24,18 +34,19 @@ bool FixtureShape::of(const Collider2D& collider, const SceneObject& object, Fix
     const Vec2 d = m.apply(collider.offset) - m.apply({0, 0});
     const float turn = -object.worldRotation() * kDegToRad;
     const float cs = std::cos(turn), sn = std::sin(turn);
-    out.centre = {d.x * cs - d.y * sn, d.x * sn + d.y * cs};
+    const Vec2 centre{d.x * cs - d.y * sn, d.x * sn + d.y * cs};
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
         out.circle = false;
-        out.halfExtent = {std::max(kMinExtent, std::abs(box->size.x) * s.x / 2),
-                          std::max(kMinExtent, std::abs(box->size.y) * s.y / 2)};
+        out.halfExtent = {extent(std::abs(box->size.x) * s.x / 2), extent(std::abs(box->size.y) * s.y / 2)};
         out.radius = 0;
+        out.centre = withinReach(centre, std::max(out.halfExtent.x, out.halfExtent.y));
         return true;
     }
     if (const auto* circle = dynamic_cast<const CircleCollider*>(&collider)) {
         out.circle = true;
         out.halfExtent = {};
-        out.radius = std::max(kMinExtent, std::abs(circle->radius) * std::max(s.x, s.y));
+        out.radius = extent(std::abs(circle->radius) * std::max(s.x, s.y));
+        out.centre = withinReach(centre, out.radius);
         return true;
     }
     return false;

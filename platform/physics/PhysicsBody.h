@@ -43,7 +43,8 @@ struct PhysicsBody {
     std::string refusedType;   // a bodyType already reported as unknown
 };
 
-// Shown in the scene and not about to be destroyed: such an object collides and gets contacts.
+// Shown in the scene, not about to be destroyed and within the world's reach: such an object collides
+// and gets contacts.
 bool inPlay(const SceneObject& object);
 
 } // namespace eng

@@ -26,7 +26,8 @@ struct Material {
 Material materialOf(const PhysicsBody& record) {
     static const Body plain; // a collider without a body takes a body's defaults
     const Body& b = record.component ? *record.component : plain;
-    return {std::max(0.0f, b.density), std::max(0.0f, b.friction), std::max(0.0f, b.bounciness)};
+    constexpr float kMaxDensity = 1e4f; // keeps the mass of the largest shape finite
+    return {std::clamp(b.density, 0.0f, kMaxDensity), std::max(0.0f, b.friction), std::max(0.0f, b.bounciness)};
 }
 
 enum Change { kNone = 0, kMass = 1, kShape = 2 };
@@ -70,7 +71,13 @@ int refresh(PhysicsBody& record, PhysicsFixture& fx) {
 
 } // namespace
 
-bool inPlay(const SceneObject& o) { return o.shownInScene() && !o.scene()->destroyQueued(o); }
+// Box2D's floats lose the precision its checks need this far out; an object beyond rests until it is back.
+constexpr float kReach = 1e5f;
+
+bool inPlay(const SceneObject& o) {
+    const Vec3 at = o.worldPosition();
+    return o.shownInScene() && !o.scene()->destroyQueued(o) && std::abs(at.x) <= kReach && std::abs(at.y) <= kReach;
+}
 
 Physics::Impl::~Impl() { unlinkAll(); }
 

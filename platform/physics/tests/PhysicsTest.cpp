@@ -336,6 +336,39 @@ TEST_F(PhysicsTest, ACollidersNewScaleTakesEffect) {
     EXPECT_EQ(hooksOf("zone"), std::vector<std::string>{"triggerEnter post"});
 }
 
+TEST_F(PhysicsTest, HugeSizesDensitiesAndOffsetsStillSimulate) {
+    struct Case {
+        const char* what;
+        float radius, scale, density;
+        Vec2 offset;
+    };
+    for (const Case& c : {Case{"radius", 2e19f, 1, 1, {}}, Case{"scale", 0.5f, 3e38f, 1, {}},
+                          Case{"density", 0.5f, 1, 3e38f, {}}, Case{"offset", 0.5f, 1, 1, {1e20f, 1e20f}}}) {
+        SCOPED_TRACE(c.what);
+        freshScene();
+        SceneObject& ball = place("ball", {0, 5}, {c.scale, c.scale});
+        auto& collider = with<CircleCollider>(ball);
+        collider.radius = c.radius;
+        collider.offset = c.offset;
+        with<Body>(ball).density = c.density;
+        frames(10);
+        EXPECT_TRUE(std::isfinite(y(ball)));
+        EXPECT_LT(y(ball), 5); // it falls like any body
+    }
+    // Far out, where floats are too coarse for the world, bodies rest until they are moved back.
+    freshScene();
+    SceneObject& far = makeBall("far", {3e38f, 3e38f});
+    far.transform.scale = {3e38f, 3e38f, 1};
+    SceneObject& other = makeBall("other", {3e38f, 3e38f});
+    other.transform.scale = {3e38f, 3e38f, 1};
+    frames(10);
+    EXPECT_EQ(y(far), 3e38f);
+    far.transform.position = {0, 5, 0};
+    far.transform.scale = {1, 1, 1};
+    frames(10);
+    EXPECT_LT(y(far), 5);
+}
+
 TEST_F(PhysicsTest, SameInputsGiveTheSameBits) {
     auto runOnce = [this] {
         freshScene();
