@@ -2,7 +2,9 @@
 
 #include "core/Engine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 
@@ -26,6 +28,7 @@ void Particles::emit(int count) {
     const Affine2 m = object().worldMatrix();
     const Vec2 at = m.apply({0, 0});
     const float turn = m.angle();
+    count = std::min(count, kMaxAlive - int(live_.size()));
     for (int i = 0; i < count; ++i) {
         const float deg = direction + turn + random_.range(-spread / 2, spread / 2);
         const float rad = deg * kDegToRad;
@@ -48,7 +51,7 @@ void Particles::update() {
         emitting_ = false;
     }
     // Counted from play, so frame lengths never add up to one particle more or less.
-    const int total = int(double(rate) * emitTime_ + 1e-6);
+    const int total = int(std::min(double(rate) * emitTime_ + 1e-6, double(std::numeric_limits<int>::max())));
     emit(total - emitted_);
     emitted_ = total;
 }

@@ -56,6 +56,8 @@ public:
         float age = 0, life = 1;
     };
     const std::vector<Particle>& particles() const { return live_; }
+    // More at once than any effect needs; a scene asking for more gets this many.
+    static constexpr int kMaxAlive = 10000;
 
 private:
     void emit(int count);

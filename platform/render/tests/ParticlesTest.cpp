@@ -69,6 +69,17 @@ TEST_F(RenderTest, RateRunsForItsDurationOrUntilStopped) {
     EXPECT_EQ(p.particles().back().position, before);
 }
 
+TEST_F(RenderTest, AHugeBurstOrRateIsHeldToTheMostAlive) {
+    auto& p = put<Particles>(add("flood", nullptr, false));
+    p.burst = 2000000000;
+    p.rate = 3e38f;
+    p.duration = 0;
+    p.lifetime = 10;
+    p.play();
+    frames(3);
+    EXPECT_EQ(p.particles().size(), std::size_t(Particles::kMaxAlive));
+}
+
 TEST_F(RenderTest, GravityBendsTheFlight) {
     auto& p = put<Particles>(add("arc", nullptr, false));
     p.burst = 1;
