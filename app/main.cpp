@@ -64,18 +64,26 @@ int main(int argc, char** argv) {
     fn::registerGame(engine.registry);
     fixtures::registerFixtureComponents(engine.registry);
     if (!o.log.empty()) engine.log.openFile(o.log);
-    engine.prefs.open(o.prefs.empty() ? eng::Prefs::defaultPath() : o.prefs);
     engine.assets().setRoot(o.assets.empty() ? eng::AssetStore::defaultRoot() : o.assets);
     if (!o.soundLog.empty() && !engine.audio().openSoundLog(o.soundLog)) return 1;
 
-    // A replay brings the run it recorded: its window, scene and seed, unless given here.
+    // A replay brings the run it recorded: its window, scene, seed and stored values, unless given
+    // here. It never writes the player's file: an older recording without stored values starts from
+    // a copy of it.
     if (!o.replay.empty()) {
         if (!engine.input().startReplay(o.replay)) return 1;
         const auto& h = engine.input().replayHeader();
         if (!o.windowGiven) o.width = h.width, o.height = h.height;
         if (!o.sceneGiven && !h.scene.empty()) o.scene = h.scene;
         if (!o.seedGiven && h.hasSeed) o.seed = h.seed;
-        if (o.prefs.empty() && !h.prefs.empty()) engine.prefs.openInMemory(nlohmann::json::parse(h.prefs));
+        if (!o.prefs.empty())
+            engine.prefs.open(o.prefs);
+        else if (!h.prefs.empty())
+            engine.prefs.openInMemory(nlohmann::json::parse(h.prefs));
+        else
+            engine.prefs.openCopy(eng::Prefs::defaultPath());
+    } else {
+        engine.prefs.open(o.prefs.empty() ? eng::Prefs::defaultPath() : o.prefs);
     }
     if (!o.lang.empty()) engine.prefs.setString("dil", o.lang);
     engine.random.reseed(o.seed);

@@ -30,6 +30,15 @@ std::string Prefs::defaultPath() {
 
 void Prefs::open(const std::string& path) {
     path_ = path;
+    read(path, true);
+}
+
+void Prefs::openCopy(const std::string& path) {
+    path_.clear();
+    read(path, false);
+}
+
+void Prefs::read(const std::string& path, bool keepBroken) {
     values_.clear();
     foreign_.clear();
     if (path.empty()) return;
@@ -47,8 +56,8 @@ void Prefs::open(const std::string& path) {
         // The next change replaces the file; its old bytes are kept beside it for whoever can mend them.
         std::error_code ec;
         const std::string kept = path + ".bad";
-        const bool keep =
-            !text.str().empty() && fs::copy_file(path, kept, fs::copy_options::overwrite_existing, ec);
+        const bool keep = keepBroken && !text.str().empty() &&
+                          fs::copy_file(path, kept, fs::copy_options::overwrite_existing, ec);
         log_.line("prefs: " + path + " is not a preferences file, starting empty" +
                   (keep ? " (the old file is kept as " + kept + ")" : ""));
         return;

@@ -21,6 +21,9 @@ class Prefs {
     // Starts from `values` (a JSON object) and keeps every change in memory: a replayed run uses
     // the values it was recorded with and never touches the player's file.
     void openInMemory(const nlohmann::json& values);
+    // Starts from the values in `path` and keeps every change in memory; writes nothing, also beside
+    // a broken file.
+    void openCopy(const std::string& path);
     static std::string defaultPath(); // $XDG_CONFIG_HOME/first-numbers/prefs.json (or ~/.config)
 
     // A key stored with a value of any kind, also one this game does not read.
@@ -35,6 +38,7 @@ class Prefs {
 
   private:
     void save();
+    void read(const std::string& path, bool keepBroken);
     void take(const nlohmann::json& doc);
 
     Log& log_;

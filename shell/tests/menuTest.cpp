@@ -5,7 +5,9 @@
 #include "render/Layout.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -152,6 +154,36 @@ TEST(menuRunTest, QuitEndsTheRunAtOnceAndNoRequestedAdIsShown) {
     EXPECT_NE(asked.find("interstitial 2 load"), std::string::npos);
     EXPECT_EQ(asked.find(" show"), std::string::npos);
     EXPECT_FALSE(dump["ads"]["fullScreenShown"].get<bool>());
+}
+
+TEST(menuRunTest, AReplayStartsFromItsRecordedValuesAndNeverWritesThePlayersFile) {
+    struct Case {
+        const char* header;
+        const char* players; // the player's own file
+        int sayac;           // the counter at the replay's end
+    };
+    const Case cases[] = {
+        {R"({"window":[1280,720],"scene":"menu","seed":1,"prefs":{"dil":"en","sayac":2}})", R"({"sayac": 40})", 3},
+        // Older recordings hold no values: the replay starts from a copy of the player's file.
+        {R"({"window":[1280,720],"scene":"menu","seed":1})", R"({"dil": "tr", "sayac": 5})", 6},
+        {R"({"window":[1280,720],"scene":"menu","seed":1})", "{broken", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header + std::string(" over ") + c.players);
+        testkit::TempDir dir;
+        dir.write("first-numbers/prefs.json", c.players);
+        dir.write("run.jsonl", c.header + std::string("\n"));
+        const std::string cmd = "XDG_CONFIG_HOME=" + dir.path().string() + " " + FN_BINARY +
+                                " --headless --assets " + testkit::shippedAssets() + " --frames 5 --replay " +
+                                dir.file("run.jsonl") + " --dump " + dir.file("d.json") + " 2>" + dir.file("err.txt");
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        const auto dump = nlohmann::json::parse(std::ifstream(dir.file("d.json")));
+        EXPECT_EQ(dump["prefs"]["sayac"], c.sayac);
+        std::stringstream after;
+        after << std::ifstream(dir.file("first-numbers/prefs.json")).rdbuf();
+        EXPECT_EQ(after.str(), c.players);
+        EXPECT_FALSE(std::filesystem::exists(dir.file("first-numbers/prefs.json.bad")));
+    }
 }
 
 } // namespace
