@@ -56,8 +56,10 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     ParseResult r;
     Options& o = r.options;
     using Setter = std::function<std::string(const std::string&)>; // returns an error, or ""
-    auto text = [](std::string& field) {
-        return Setter([&field](const std::string& v) {
+    // A folder or file: an empty one would quietly mean the default or nothing.
+    auto text = [](const char* option, std::string& field) {
+        return Setter([option, &field](const std::string& v) {
+            if (v.empty()) return std::string(option) + " needs a value";
             field = v;
             return std::string();
         });
@@ -69,7 +71,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
              o.sceneGiven = true;
              return std::string();
          }},
-        {"--assets", text(o.assets)},
+        {"--assets", text("--assets", o.assets)},
         {"--lang",
          [&](const std::string& v) {
              if (v != "tr" && v != "en") return std::string("--lang takes tr or en");
@@ -84,7 +86,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
              o.seedGiven = true;
              return std::string();
          }},
-        {"--prefs", text(o.prefs)},
+        {"--prefs", text("--prefs", o.prefs)},
         {"--window",
          [&](const std::string& v) {
              if (!toSize(v, o.width, o.height)) return std::string("--window takes WxH, e.g. 1280x720");
@@ -104,12 +106,12 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
                  return std::string("--seconds takes a number above 0 and at most a billion");
              return std::string();
          }},
-        {"--replay", text(o.replay)},
-        {"--record", text(o.record)},
-        {"--screenshot", text(o.screenshot)},
-        {"--dump", text(o.dump)},
-        {"--log", text(o.log)},
-        {"--sound-log", text(o.soundLog)},
+        {"--replay", text("--replay", o.replay)},
+        {"--record", text("--record", o.record)},
+        {"--screenshot", text("--screenshot", o.screenshot)},
+        {"--dump", text("--dump", o.dump)},
+        {"--log", text("--log", o.log)},
+        {"--sound-log", text("--sound-log", o.soundLog)},
     };
     const std::map<std::string, bool*> flags = {{"--fullscreen", &o.fullscreen},
                                                 {"--headless", &o.headless},

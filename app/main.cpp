@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     eng::Engine engine;
     fn::registerGame(engine.registry);
     fixtures::registerFixtureComponents(engine.registry);
-    if (!o.log.empty()) engine.log.openFile(o.log);
+    if (!o.log.empty() && !engine.log.openFile(o.log)) return 1;
     engine.assets().setRoot(o.assets.empty() ? eng::AssetStore::defaultRoot() : o.assets);
     if (!o.soundLog.empty() && !engine.audio().openSoundLog(o.soundLog)) return 1;
 

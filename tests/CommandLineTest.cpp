@@ -1,8 +1,10 @@
 // The command line: what it accepts and what it refuses.
 #include "app/CommandLine.h"
+#include "EngineTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -38,10 +40,24 @@ TEST(CommandLineTest, RefusesBadInputWithAReason) {
         {"--window", "big"},    {"--window", "10x10"},    {"--lang", "de"},        {"--nope"},
         {"--frames", "5", "--seconds", "1"},
         {"--replay", "a", "--record", "a"},
+        {"--prefs", ""},        {"--replay", ""},         {"--assets", ""},        {"--log", ""},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0]);
         EXPECT_NE(parse(args).error, "");
+    }
+}
+
+TEST(CommandLineTest, AnOutputFileThatCannotBeWrittenEndsTheRunWithExit1) {
+    testkit::TempDir dir;
+    for (const char* option : {"--log", "--dump", "--sound-log", "--screenshot", "--record"}) {
+        SCOPED_TRACE(option);
+        const std::string cmd = std::string("'") + FN_BINARY + "' --headless --assets '" + FN_SOURCE_DIR +
+                                "/tests/fixtures' --scene contract --frames 2 --prefs '" + dir.file("p.json") +
+                                "' " + option + " '" + dir.file("no-such-folder/out") + "' 2>/dev/null";
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
     }
 }
 

@@ -6,10 +6,11 @@ Log::~Log() {
     if (file_) std::fclose(file_);
 }
 
-void Log::openFile(const std::string& path) {
+bool Log::openFile(const std::string& path) {
     if (file_) std::fclose(file_);
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) line("log: cannot write " + path);
+    return file_ != nullptr;
 }
 
 void Log::line(const std::string& text) {

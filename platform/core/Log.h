@@ -9,7 +9,7 @@ namespace eng {
 class Log {
 public:
     ~Log();
-    void openFile(const std::string& path);
+    bool openFile(const std::string& path); // false, with a line, when the file cannot be written
     void setEcho(bool toStderr) { echo_ = toStderr; }
     void line(const std::string& text);
     const std::vector<std::string>& lines() const { return lines_; }

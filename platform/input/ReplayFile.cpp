@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -86,7 +87,8 @@ ReplayEvent readEvent(const json& j) {
     else
         throw LineError{"\"type\" is one of down, move, up, cancel"};
     for (const char* axis : {"x", "y"}) {
-        if (!j.contains(axis) || !j[axis].is_number())
+        if (!j.contains(axis) || !j[axis].is_number() ||
+            !(std::abs(j[axis].get<double>()) <= std::numeric_limits<float>::max()))
             throw LineError{std::string("\"") + axis + "\" is a number of pixels"};
     }
     e.input.x = j["x"].get<float>();

@@ -47,11 +47,8 @@ json dumpState(Engine& engine) {
 
 bool writeDump(Engine& engine, const std::string& path) {
     std::ofstream out(path, std::ios::binary);
-    if (!out) {
-        engine.log.line("dump: cannot write " + path);
-        return false;
-    }
-    out << dumpState(engine).dump(2) << "\n";
+    if (out) out << dumpState(engine).dump(2) << "\n" << std::flush;
+    if (!out) engine.log.line("dump: cannot write " + path);
     return bool(out);
 }
 

@@ -110,6 +110,7 @@ TEST(Replay, BadFilesAreRefusedWithOneLineNamingTheLine) {
         {header + "\n" + down + "\n\n" + R"({"frame":3,"type":"tap","x":1,"y":2})",
          ":4: \"type\" is one of down, move, up, cancel"},
         {header + "\n" + R"({"frame":3,"type":"up","x":1})", ":2: \"y\" is a number of pixels"},
+        {header + "\n" + R"({"frame":3,"type":"up","x":1e300,"y":2})", ":2: \"x\" is a number of pixels"},
         {header + "\n" + R"({"frame":-3,"type":"up","x":1,"y":2})",
          ":2: \"frame\" is a frame number, 0 or more"},
         {header + "\n" + R"({"frame":3,"type":"up","x":1,"y":2,"button":2})",
