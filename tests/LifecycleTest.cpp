@@ -37,6 +37,24 @@ TEST_F(LifecycleTest, OnLoadWaitsUntilTheObjectIsFirstShownAndRunsOnce) {
     EXPECT_EQ(eventsOf("kid"), (Events{"load", "start", "update", "late"}));
 }
 
+// Hides its object as soon as it loads.
+class HideOnLoad : public eng::Component {
+  public:
+    void onLoad() override { object().setShown(false); }
+};
+
+TEST_F(LifecycleTest, AComponentThatHidesItsObjectOnLoadHoldsBackTheOthersUntilShown) {
+    auto obj = std::make_shared<eng::SceneObject>("shy");
+    obj->addComponent(std::make_unique<HideOnLoad>());
+    obj->addComponent(std::make_unique<Probe>());
+    auto& shy = scene->root().addChild(std::move(obj));
+    frames();
+    EXPECT_TRUE(eventsOf("shy").empty());
+    shy.setShown(true);
+    frames();
+    EXPECT_EQ(eventsOf("shy"), (Events{"load", "start", "update", "late"}));
+}
+
 // Runs `act` from its tap and contact hooks.
 class Hooked : public eng::Component {
   public:

@@ -104,8 +104,9 @@ void Scene::loadShownBelow(SceneObject& obj) {
     obj.visit([&](SceneObject& o) { order.push_back(&o); });
     for (SceneObject* o : order) {
         if (!o->shownInScene()) continue;
-        // Index loop: onLoad may add components to its own object.
-        for (std::size_t i = 0; i < o->components().size(); ++i) {
+        // Index loop: onLoad may add components to its own object; one that hides its object holds
+        // back the rest until it is shown again.
+        for (std::size_t i = 0; i < o->components().size() && o->shownInScene(); ++i) {
             Component* c = o->components()[i].get();
             if (c->loaded_) continue;
             c->loaded_ = true;
