@@ -250,6 +250,29 @@ TEST(TextCache, LongTextWrapsAtTheMaximumWidth) {
     EXPECT_EQ(cache.get(label("", 0, 0)).texture, nullptr);
 }
 
+TEST(TextCache, ARunFarBeyondAnyScreenIsLeftOutWithALogLine) {
+    QuietEngine q("assets");
+    SoftwareTarget target(q.engine, 100, 100);
+    eng::TextCache cache(target.renderer(), q.engine);
+    struct Case {
+        const char* what;
+        std::string text;
+        float maxWidth;
+    };
+    for (const Case& c : {Case{"one long line", std::string(200000, 'x'), 0},
+                          Case{"many lines", std::string(20000, '\n') + "x", 0},
+                          Case{"wrapped into many lines", std::string(100000, 'x'), 300}}) {
+        SCOPED_TRACE(c.what);
+        const auto before = q.engine.log.lines().size();
+        DrawText t = label(c.text, 0, 0);
+        t.maxWidth = c.maxWidth;
+        EXPECT_EQ(cache.get(t).texture, nullptr);
+        ASSERT_EQ(q.engine.log.lines().size(), before + 1);
+        EXPECT_NE(q.engine.log.lines().back().find("too large to draw"), std::string::npos);
+    }
+    EXPECT_NE(cache.get(label("1234567890", 0, 0)).texture, nullptr);
+}
+
 TEST(DrawListPainter, LinesNarrowFromStartToEndAndJoinAtCorners) {
     QuietEngine q("tests/fixtures/sdl");
     SoftwareTarget target(q.engine, 200, 200);

@@ -4,6 +4,7 @@
 #include "SdlColor.h"
 #include "core/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -11,6 +12,8 @@ namespace eng {
 namespace {
 
 constexpr std::uint64_t kKeepFrames = 120;
+// Wider or taller than any screen; rendering such a run would take seconds and gigabytes.
+constexpr long kMaxSide = 8192;
 
 Uint32 pack(SDL_Color c) { return Uint32(c.r) << 24 | Uint32(c.g) << 16 | Uint32(c.b) << 8 | c.a; }
 SDL_Color unpack(Uint32 v) { return {Uint8(v >> 24), Uint8(v >> 16), Uint8(v >> 8), Uint8(v)}; }
@@ -18,6 +21,15 @@ SDL_Color unpack(Uint32 v) { return {Uint8(v >> 24), Uint8(v >> 16), Uint8(v >> 
 SDL_Surface* renderLines(TTF_Font* font, const std::string& text, SDL_Color color, int wrap) {
     return wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, Uint32(wrap))
                     : TTF_RenderUTF8_Blended(font, text.c_str(), color);
+}
+
+// An estimate from the run's one-line width, enough to refuse a run far beyond any screen.
+bool fits(TTF_Font* font, const std::string& text, int wrap, int outline) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return false;
+    const long lines = 1 + long(std::count(text.begin(), text.end(), '\n')) + (wrap > 0 ? w / wrap : 0);
+    const long width = (wrap > 0 ? std::min(w, wrap) : w) + 2L * outline;
+    return width <= kMaxSide && lines * TTF_FontLineSkip(font) + 2L * outline <= kMaxSide;
 }
 
 } // namespace
@@ -73,6 +85,12 @@ TextRun TextCache::render(const Key& key) {
     const auto& [text, path, size, outline, wrap, face, outlineColor, align] = key;
     TTF_Font* faceFont = text.empty() ? nullptr : font(path, size, 0);
     if (!faceFont) return {};
+    if (!fits(faceFont, text, wrap, outline)) {
+        std::string start = text.substr(0, 40);
+        std::replace(start.begin(), start.end(), '\n', ' ');
+        engine_.log.line("render: the label \"" + start + "\" is too large to draw");
+        return {};
+    }
     TTF_SetFontWrappedAlign(faceFont, align);
     SDL_Surface* surface = renderLines(faceFont, text, unpack(face), wrap);
     // The outline is the same text in a thicker font, drawn under the face.
