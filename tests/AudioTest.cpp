@@ -32,6 +32,21 @@ TEST_F(AudioTest, OneShotsOverlapAndTheLogGivesTheScaleTheGameAskedFor) {
                                         "1\tCanvas/board\tsounds/ding.ogg\t1.00"}));
 }
 
+TEST_F(AudioTest, TheLogsInMemoryKeepTheLatestLinesOnly) {
+    auto& a = player("a");
+    engine.log.setEcho(false);
+    const std::size_t many = eng::RecentLines::kKeep + 10;
+    for (std::size_t i = 0; i < many; ++i) {
+        a.playOneShot(ding);
+        engine.log.line("line " + std::to_string(i));
+    }
+    for (const auto* lines : {&engine.audio().soundLog(), &engine.log.lines()}) {
+        EXPECT_LE(lines->size(), eng::RecentLines::kKeep);
+        EXPECT_GE(lines->size(), eng::RecentLines::kKeep / 2);
+    }
+    EXPECT_EQ(engine.log.lines().back(), "line " + std::to_string(many - 1));
+}
+
 TEST_F(AudioTest, IsPlayingLastsTheClipInRealTimeEvenWithTheGameClockStopped) {
     auto& a = player("a");
     a.clip = ding;

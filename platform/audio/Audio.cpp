@@ -32,7 +32,7 @@ void Audio::play(const AudioPlayer& player, const SoundRef& clip, float volumeSc
         std::fprintf(logFile_, "%s\n", line.c_str());
         std::fflush(logFile_);
     }
-    logLines_.push_back(std::move(line));
+    logLines_.push(std::move(line));
     starts_.push_back(std::move(s));
 }
 

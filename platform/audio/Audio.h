@@ -1,4 +1,5 @@
 #pragma once
+#include "core/RecentLines.h"
 #include "core/Refs.h"
 
 #include <cstdint>
@@ -35,7 +36,7 @@ public:
     void stopAll();                         // a new scene
     bool takeStopAll();                     // the backend silences everything once
     bool openSoundLog(const std::string& path);
-    const std::vector<std::string>& soundLog() const { return logLines_; }
+    const std::vector<std::string>& soundLog() const { return logLines_.all(); } // the latest lines
 
 private:
     struct Voice {
@@ -48,7 +49,7 @@ private:
     std::vector<SoundStart> starts_;
     std::vector<const AudioPlayer*> stopped_;
     bool stopAll_ = false;
-    std::vector<std::string> logLines_;
+    RecentLines logLines_;
     std::FILE* logFile_ = nullptr;
 };
 

@@ -14,7 +14,7 @@ bool Log::openFile(const std::string& path) {
 }
 
 void Log::line(const std::string& text) {
-    lines_.push_back(text);
+    lines_.push(text);
     if (echo_) std::fprintf(stderr, "%s\n", text.c_str());
     if (file_) {
         std::fprintf(file_, "%s\n", text.c_str());
@@ -23,7 +23,7 @@ void Log::line(const std::string& text) {
 }
 
 bool Log::contains(const std::string& part) const {
-    for (const auto& l : lines_)
+    for (const auto& l : lines_.all())
         if (l.find(part) != std::string::npos) return true;
     return false;
 }

@@ -1,24 +1,26 @@
 #pragma once
+#include "RecentLines.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace eng {
 
-// The diagnostic log: standard error, an optional file, and the lines kept for tests.
+// The diagnostic log: standard error, an optional file, and the latest lines kept for tests.
 class Log {
 public:
     ~Log();
     bool openFile(const std::string& path); // false, with a line, when the file cannot be written
     void setEcho(bool toStderr) { echo_ = toStderr; }
     void line(const std::string& text);
-    const std::vector<std::string>& lines() const { return lines_; }
+    const std::vector<std::string>& lines() const { return lines_.all(); }
     bool contains(const std::string& part) const;
 
 private:
     std::FILE* file_ = nullptr;
     bool echo_ = true;
-    std::vector<std::string> lines_;
+    RecentLines lines_;
 };
 
 } // namespace eng
