@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace testkit;
 
@@ -18,6 +19,9 @@ std::size_t prefsLines(const eng::Log& log) {
 }
 
 TEST(PrefsTest, UnusableFilesReadAsEmptyWithOneLogLine) {
+    // Far deeper than any stored value: writing it back would recurse as deep.
+    const std::string deep = R"({"dil": "en", "x": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string large = R"({"dil": "en", "x": ")" + std::string(2 << 20, 'a') + "\"}";
     struct Case {
         const char* what;
         const char* text; // null: no file at all
@@ -29,6 +33,8 @@ TEST(PrefsTest, UnusableFilesReadAsEmptyWithOneLogLine) {
         {"not json", "\x89PNG\r\n\x1a\n"},
         {"a list", R"(["dil", "en"])"},
         {"a number", "42"},
+        {"nested too deep", deep.c_str()},
+        {"too large", large.c_str()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -133,6 +139,28 @@ TEST(PrefsTest, AnUnwritableFileIsLoggedAndTheValueKeptForTheRun) {
     prefs.setString("dil", "en");
     EXPECT_EQ(prefs.getString("dil"), "en");
     EXPECT_TRUE(log.contains("prefs: cannot write"));
+}
+
+TEST(PrefsTest, ALinkedFileStaysLinkedAndAPipeIsNeitherReadNorReplaced) {
+    TempDir dir;
+    dir.write("dotfiles/prefs.json", R"({"dil": "tr"})");
+    std::filesystem::create_symlink(dir.file("dotfiles/prefs.json"), dir.file("prefs.json"));
+    mkfifo(dir.file("pipe.json").c_str(), 0600);
+    eng::Log log;
+    log.setEcho(false);
+    eng::Prefs prefs(log);
+    prefs.open(dir.file("prefs.json"));
+    prefs.setString("dil", "en");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("prefs.json")));
+    eng::Prefs again(log);
+    again.open(dir.file("dotfiles/prefs.json"));
+    EXPECT_EQ(again.getString("dil"), "en");
+
+    prefs.open(dir.file("pipe.json")); // would block if opened
+    EXPECT_TRUE(log.contains("prefs: cannot read"));
+    prefs.setString("dil", "tr");
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("pipe.json")));
+    EXPECT_TRUE(log.contains("it is not a plain file"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Prefs.h"
 
 #include "Log.h"
+#include "ShallowJson.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,21 +43,28 @@ void Prefs::read(const std::string& path, bool keepBroken) {
     values_.clear();
     foreign_.clear();
     if (path.empty()) return;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        log_.line(fs::exists(path, ec) ? "prefs: cannot read " + path + ", starting empty"
-                                       : "prefs: no file " + path + " yet, starting empty");
+    std::error_code ec;
+    const bool exists = fs::exists(path, ec);
+    // Only a plain file: a device or a pipe would never end or block the start.
+    std::ifstream in;
+    if (!exists || fs::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        log_.line(exists ? "prefs: cannot read " + path + ", starting empty"
+                         : "prefs: no file " + path + " yet, starting empty");
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    // Stored choices take a few bytes; a file far larger is not ours (or not a file, like /dev/zero).
+    constexpr std::size_t kMaxBytes = 1 << 20;
+    std::string text(kMaxBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(std::size_t(in.gcount()));
+    const auto doc = text.size() > kMaxBytes ? nlohmann::json(nlohmann::json::value_t::discarded)
+                                             : parseShallowJson(text);
     if (doc.is_discarded() || !doc.is_object()) {
         // The next change replaces the file; its old bytes are kept beside it for whoever can mend them.
         std::error_code ec;
         const std::string kept = path + ".bad";
-        const bool keep = keepBroken && !text.str().empty() &&
+        const bool keep = keepBroken && !text.empty() && fs::is_regular_file(path, ec) &&
                           fs::copy_file(path, kept, fs::copy_options::overwrite_existing, ec);
         log_.line("prefs: " + path + " is not a preferences file, starting empty" +
                   (keep ? " (the old file is kept as " + kept + ")" : ""));
@@ -123,16 +131,22 @@ nlohmann::json Prefs::toJson() const {
 void Prefs::save() {
     if (path_.empty()) return;
     std::error_code ec;
-    const fs::path target(path_);
+    // A linked file is written where it lives, so the link stays; anything but a plain file is left be.
+    fs::path target(path_);
+    if (fs::is_symlink(target, ec)) target = fs::weakly_canonical(target, ec);
+    if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) {
+        log_.line("prefs: cannot write " + path_ + ", it is not a plain file");
+        return;
+    }
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string tmp = path_ + ".tmp";
+    const std::string tmp = target.string() + ".tmp";
     const std::string text = toJson().dump(2) + "\n";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = f && std::fflush(f) == 0 && ok;
     ok = f && fsync(fileno(f)) == 0 && ok;
     if (f) std::fclose(f);
-    if (ok && std::rename(tmp.c_str(), path_.c_str()) == 0) return;
+    if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) return;
     std::remove(tmp.c_str());
     log_.line("prefs: cannot write " + path_);
 }

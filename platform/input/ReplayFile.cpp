@@ -1,4 +1,5 @@
 #include "ReplayFile.h"
+#include "core/ShallowJson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +135,7 @@ bool readReplayFile(const std::string& path, ReplayHeader& header, std::vector<R
         while (std::getline(in, line)) {
             ++number;
             if (blank(line)) continue;
-            const json j = json::parse(line, nullptr, false);
+            const json j = parseShallowJson(line);
             if (j.is_discarded()) throw LineError{"not a JSON value"};
             if (!haveHeader) {
                 readHeader(j, h);

@@ -107,6 +107,7 @@ TEST(Replay, BadFilesAreRefusedWithOneLineNamingTheLine) {
         {R"({"speed":1})", ":1: unknown header key \"speed\""},
         {R"({"prefs":["dil"]})", ":1: \"prefs\" is an object of stored values"},
         {header + "\nnot json\n", ":2: not a JSON value"},
+        {R"({"prefs":{"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}}", ":1: not a JSON value"},
         {header + "\n" + down + "\n\n" + R"({"frame":3,"type":"tap","x":1,"y":2})",
          ":4: \"type\" is one of down, move, up, cancel"},
         {header + "\n" + R"({"frame":3,"type":"up","x":1})", ":2: \"y\" is a number of pixels"},
