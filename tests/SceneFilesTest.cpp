@@ -38,6 +38,15 @@ protected:
             dir.write("templates/chain" + std::to_string(i) + ".json",
                       R"({"object": {"template": "chain)" + std::to_string(i + 1) + R"("}})");
         dir.write("templates/chain20.json", R"({"object": {"name": "end"}})");
+        // fan0 ... fan4, each with ten of the next: 111 111 objects from five small files.
+        for (int i = 0; i < 5; ++i) {
+            std::string kids;
+            for (int k = 0; k < 10; ++k)
+                kids += std::string(k ? ", " : "") + R"({"template": "fan)" + std::to_string(i + 1) + R"("})";
+            dir.write("templates/fan" + std::to_string(i) + ".json",
+                      R"({"object": {"name": "f", "children": [)" + kids + "]}}");
+        }
+        dir.write("templates/fan5.json", R"({"object": {"name": "leaf"}})");
     }
     // Loads "bad" and returns the log line it gave ("" when it loaded).
     std::string refusal(const std::string& text) {
@@ -97,6 +106,12 @@ TEST_F(SceneFilesTest, BadFilesAreRefusedNamingTheFileAndThePlace) {
              "/template: template \"tall\" puts objects more than 100 deep here"},
         {R"({"objects": [{"template": "chain0"}]})",
          "templates/chain19.json: /object/template: templates are nested more than 20 deep"},
+        {R"({"objects": [{"template": "fan0"}]})",
+         "templates/fan0.json: /object/children/9/template: the file makes more than 100000 objects"},
+        {R"({"objects": [{"template": "fan1"}, {"template": "fan1"}, {"template": "fan1"}, {"template": "fan1"},
+                         {"template": "fan1"}, {"template": "fan1"}, {"template": "fan1"}, {"template": "fan1"},
+                         {"template": "fan1"}, {"template": "fan1"}]})",
+         "scenes/bad.json: /objects/9/template: the file makes more than 100000 objects"},
         // The JSON parser itself nests without recursion: deep lists are only a wrong value.
         {R"({"objects": [{"name": "a", "tag": )" + repeated("[", 20000) + repeated("]", 20000) + "}]}",
          "scenes/bad.json: /objects/0/tag: expected a text"},

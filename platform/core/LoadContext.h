@@ -23,6 +23,7 @@ public:
     LoadContext(Engine& engine, std::string file) : engine(engine), file(std::move(file)) {}
     Engine& engine;
     std::string file;
+    std::size_t objects = 0; // made so far by the file, template contents included
 
     // JSON pointer of the value being read ("/objects/2/components/0/speed").
     std::string where() const;

@@ -16,12 +16,26 @@ using json = nlohmann::json;
 // is refused rather than let overflow the stack.
 constexpr int maxObjectDepth = 100;            // objects within objects, template contents included
 constexpr std::size_t maxTemplateNesting = 20; // templates read while reading a template
+// Objects one file may make, template contents included: a few small templates that each hold ten of
+// the next would otherwise make millions.
+constexpr std::size_t maxObjects = 100000;
 
 // Levels of objects from `o` down: 1 for an object without children.
 int levels(const SceneObject& o) {
     int below = 0;
     for (const auto& c : o.children()) below = std::max(below, levels(*c));
     return 1 + below;
+}
+
+std::size_t objectsIn(const SceneObject& o) {
+    std::size_t n = 1;
+    for (const auto& c : o.children()) n += objectsIn(*c);
+    return n;
+}
+
+void countObjects(std::size_t more, LoadContext& ctx) {
+    ctx.objects += more;
+    if (ctx.objects > maxObjects) ctx.fail("the file makes more than " + std::to_string(maxObjects) + " objects");
 }
 
 void readComponents(const json& list, SceneObject& obj, LoadContext& ctx, bool mergeByType) {
@@ -129,12 +143,14 @@ void readObject(const json& j, SceneObject& parent, LoadContext& ctx, int depth)
             if (depth - 1 + levels(*proto) > maxObjectDepth)
                 ctx.fail("template \"" + name.get<std::string>() + "\" puts objects more than " +
                          std::to_string(maxObjectDepth) + " deep here");
+            countObjects(objectsIn(*proto), ctx);
         }
         SceneObject& inst = parent.addChild(copyHierarchy(ctx.engine, *proto));
         readProperties(j, inst, ctx, true, depth);
         return;
     }
     if (!j.contains("name")) ctx.fail("an object needs a \"name\"");
+    countObjects(1, ctx);
     SceneObject& obj = parent.addChild(std::make_shared<SceneObject>());
     readProperties(j, obj, ctx, false, depth);
 }
