@@ -98,7 +98,7 @@ AssetStore::ReadMaterial AssetStore::readFontMaterial(const std::string& name) {
             try {
                 auto doc = readJson("materials.json");
                 if (doc.is_object()) materials_ = std::move(doc);
-                else materialsError_ = "materials.json: / : expected an object of named styles";
+                else materialsError_ = "materials.json: /: expected an object of named styles";
             } catch (const LoadError& e) {
                 materialsError_ = e.what();
             }

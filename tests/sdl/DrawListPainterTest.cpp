@@ -273,6 +273,19 @@ TEST(TextCache, ARunFarBeyondAnyScreenIsLeftOutWithALogLine) {
     EXPECT_NE(cache.get(label("1234567890", 0, 0)).texture, nullptr);
 }
 
+TEST(TextCache, AnOutlineIsAtMostHalfTheLetterSize) {
+    QuietEngine q("assets");
+    SoftwareTarget target(q.engine, 100, 100);
+    eng::TextCache cache(target.renderer(), q.engine);
+    DrawText t = label("8", 0, 0);
+    t.outline = {0, 0, 0, 1};
+    const int plain = cache.get(t).h;
+    t.outlineWidth = 5000;
+    const eng::TextRun run = cache.get(t);
+    ASSERT_NE(run.texture, nullptr);
+    EXPECT_LE(run.h, plain + 48); // 24 pixels each side
+}
+
 TEST(DrawListPainter, LinesNarrowFromStartToEndAndJoinAtCorners) {
     QuietEngine q("tests/fixtures/sdl");
     SoftwareTarget target(q.engine, 200, 200);

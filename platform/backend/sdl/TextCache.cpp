@@ -49,15 +49,18 @@ const TextRun& TextCache::get(const DrawText& t) {
     SDL_Color face = toSdlColor(t.face);
     face.a = 255;
     const SDL_Color outline = toSdlColor(t.outline);
-    const int outlineWidth =
-        outline.a && t.outlineWidth > 0 ? std::max(1, int(std::lround(t.outlineWidth))) : 0;
+    const int size = std::clamp(int(std::lround(t.pixelSize)), 1, 1000);
+    // An outline beyond half the letters' size hides them and costs a surface of its own size.
+    const int outlineWidth = outline.a && t.outlineWidth > 0
+                                 ? std::clamp(int(std::lround(t.outlineWidth)), 1, std::max(1, size / 2))
+                                 : 0;
     const int wrap = t.maxWidth > 0 ? std::max(1, int(t.maxWidth)) : 0;
     const int align = t.align.x < 0.25f   ? TTF_WRAPPED_ALIGN_LEFT
                       : t.align.x > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
                                           : TTF_WRAPPED_ALIGN_CENTER;
     const Key key{t.text,
                   t.font,
-                  std::clamp(int(std::lround(t.pixelSize)), 1, 1000),
+                  size,
                   outlineWidth,
                   wrap,
                   pack(face),
