@@ -102,6 +102,18 @@ TEST(DrawListPainter, AMissingPictureIsSkippedWithOneLogLine) {
     EXPECT_EQ(lines, 2);
 }
 
+TEST(DrawListPainter, PicturesWithoutASizeOrFarLargerThanAScreenAreNotDecoded) {
+    QuietEngine q("tests/fixtures/sdl");
+    SoftwareTarget target(q.engine, 100, 100);
+    auto list = listOf(100, 100, {0, 0, 0, 1});
+    list.items.push_back(DrawImage{"sprites/sizeless.svg", rectQuad(0, 0, 100, 100), {1, 1, 1, 1}, 100});
+    list.items.push_back(DrawImage{"sprites/huge.png", rectQuad(0, 0, 100, 100), {1, 1, 1, 1}, 100});
+    target.paint(list);
+    EXPECT_TRUE(near(target.pixel(50, 50), kBlack));
+    EXPECT_TRUE(q.engine.log.contains("sprites/sizeless.svg (no size to read)"));
+    EXPECT_TRUE(q.engine.log.contains("sprites/huge.png (larger than 8192 pixels a side)"));
+}
+
 TEST(TextureCache, RasterHeightsComeInStepsAtOrAboveTheDrawnHeight) {
     int previous = 0;
     for (float h = 1; h < 3000; h *= 1.07f) {

@@ -1,7 +1,8 @@
 #include "TextureCache.h"
 
-#include "AssetFile.h"
+#include "core/AssetStore.h"
 #include "core/Engine.h"
+#include "render/PictureSize.h"
 
 #include <SDL_image.h>
 
@@ -14,9 +15,20 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 600; // pictures are dear to rasterise: keep them ten seconds
 constexpr float kStep = 1.25f;
 constexpr int kMinHeight = 8, kMaxHeight = 4096;
+constexpr float kMaxDecoded = 8192;
 
 bool isSvg(const std::string& path) {
     return path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
+}
+
+// Why a picture's bytes are not handed to the image reader, or "": an SVG must say its size (the reader
+// leaks what it parsed otherwise), and a PNG is decoded whole, so one far larger than any screen is not.
+std::string readable(const std::string& path, const std::string& bytes) {
+    const auto size = pictureSize(bytes);
+    if (isSvg(path) && !(size && size->x > 0 && size->y > 0)) return "no size to read";
+    if (size && !isSvg(path) && (size->x > kMaxDecoded || size->y > kMaxDecoded))
+        return "larger than " + std::to_string(int(kMaxDecoded)) + " pixels a side";
+    return "";
 }
 
 } // namespace
@@ -38,16 +50,19 @@ SDL_Texture* TextureCache::get(const std::string& path, float pixelHeight) {
 }
 
 SDL_Texture* TextureCache::load(const std::string& path, int height) {
+    const auto bytes = AssetStore::isSafeRelative(path) ? engine_.assets().readText(path) : std::nullopt;
+    std::string why = bytes ? readable(path, *bytes) : "cannot read the file";
     SDL_Surface* surface = nullptr;
-    if (SDL_RWops* file = openAsset(engine_.assets(), path)) {
-        surface = height ? IMG_LoadSizedSVG_RW(file, 0, height) : IMG_Load_RW(file, 0);
-        SDL_RWclose(file);
+    if (why.empty()) {
+        SDL_RWops* data = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+        surface = height ? IMG_LoadSizedSVG_RW(data, 0, height) : IMG_Load_RW(data, 0);
+        SDL_RWclose(data);
     }
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
-        if (failed_.insert(path).second)
-            engine_.log.line("render: cannot draw the picture " + path + " (" + SDL_GetError() + ")");
+        if (why.empty()) why = SDL_GetError();
+        if (failed_.insert(path).second) engine_.log.line("render: cannot draw the picture " + path + " (" + why + ")");
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
