@@ -22,11 +22,24 @@ std::string repeated(const std::string& s, int times) {
     return out;
 }
 
+// A mono 16-bit WAV file whose header gives `rate` and `byteRate`, with `bytes` of silence.
+std::string wav(std::uint32_t rate, std::uint32_t byteRate, std::uint32_t bytes) {
+    auto le = [](std::uint32_t v, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += char((v >> (8 * i)) & 0xff);
+        return out;
+    };
+    return "RIFF" + le(36 + bytes, 4) + "WAVE" + "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(rate, 4) +
+           le(byteRate, 4) + le(2, 2) + le(16, 2) + "data" + le(bytes, 4) + std::string(bytes, '\0');
+}
+
 class SceneFilesTest : public EngineTest {
 protected:
     SceneFilesTest() {
         engine.assets().setRoot(dir.path().string());
-        dir.write("sounds/ok.wav", "");
+        dir.write("sounds/ok.wav", wav(22050, 44100, 4410));
+        dir.write("sounds/slow.wav", wav(1, 2, 5000));
+        dir.write("sounds/long.wav", wav(8000, 1, 1000));
         dir.write("templates/loop.json", R"({"object": {"name": "l", "children": [{"name": "again", "template": "loop"}]}})");
         dir.write("templates/thing.json", R"({"object": {"name": "thing", "components": [{"type": "Probe", "target": "."}]}})");
         dir.write("materials.json", R"({"broken": {"color": "pink"}})");
@@ -82,6 +95,10 @@ TEST_F(SceneFilesTest, BadFilesAreRefusedNamingTheFileAndThePlace) {
          "scenes/bad.json: /objects/0/components/0/target: no object at \"nowhere\""},
         {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "clip": "sounds/none.ogg"}]}]})",
          "scenes/bad.json: /objects/0/components/0/clip: missing asset \"sounds/none.ogg\""},
+        {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "clip": "sounds/slow.wav"}]}]})",
+         "scenes/bad.json: /objects/0/components/0/clip: \"sounds/slow.wav\" has 1 samples a second, not 8000 to 192000"},
+        {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "clip": "sounds/long.wav"}]}]})",
+         "scenes/bad.json: /objects/0/components/0/clip: \"sounds/long.wav\" lasts over ten minutes"},
         {R"({"objects": [{"name": "a", "components": [{"type": "Label", "font": "fonts/none.ttf"}]}]})",
          "scenes/bad.json: /objects/0/components/0/font: missing asset \"fonts/none.ttf\""},
         {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "clip": "../../etc/passwd"}]}]})",

@@ -12,13 +12,16 @@ namespace {
 
 std::uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
 
-bool wavLength(const std::string& d, float& out) {
+bool wavLength(const std::string& d, float& out, std::uint32_t& rate) {
     const auto* b = reinterpret_cast<const unsigned char*>(d.data());
     if (d.size() < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) return false;
     std::uint32_t byteRate = 0;
     for (std::size_t at = 12; at + 8 <= d.size();) {
         const std::uint32_t size = le32(b + at + 4);
-        if (std::memcmp(b + at, "fmt ", 4) == 0 && at + 8 + 16 <= d.size()) byteRate = le32(b + at + 8 + 8);
+        if (std::memcmp(b + at, "fmt ", 4) == 0 && at + 8 + 16 <= d.size()) {
+            rate = le32(b + at + 8 + 4);
+            byteRate = le32(b + at + 8 + 8);
+        }
         if (std::memcmp(b + at, "data", 4) == 0 && byteRate > 0) {
             const std::uint64_t avail = std::min<std::uint64_t>(size, d.size() - at - 8);
             out = float(double(avail) / byteRate);
@@ -29,14 +32,14 @@ bool wavLength(const std::string& d, float& out) {
     return false;
 }
 
-bool oggLength(const std::string& d, float& out) {
+bool oggLength(const std::string& d, float& out, std::uint32_t& rate) {
     const auto* b = reinterpret_cast<const unsigned char*>(d.data());
     if (d.size() < 58 || std::memcmp(b, "OggS", 4) != 0) return false;
     // First page: the Vorbis identification header carries the sample rate.
     const std::size_t segs = b[26];
     const std::size_t packet = 27 + segs;
     if (packet + 16 > d.size() || b[packet] != 1 || std::memcmp(b + packet + 1, "vorbis", 6) != 0) return false;
-    const std::uint32_t rate = le32(b + packet + 12);
+    rate = le32(b + packet + 12);
     if (rate == 0) return false;
     // Last page: its granule position is the number of samples.
     for (std::size_t at = d.size() - 27 + 1; at-- > 0;) {
@@ -57,8 +60,15 @@ float AssetStore::soundLength(const std::string& rel, LoadContext& ctx) {
     const auto data = readText(rel);
     if (!data) ctx.fail("cannot read the sound \"" + rel + "\"");
     float length = 0;
-    if (!wavLength(*data, length) && !oggLength(*data, length))
+    std::uint32_t rate = 0;
+    if (!wavLength(*data, length, rate) && !oggLength(*data, length, rate))
         ctx.fail("\"" + rel + "\" is not a WAV or OGG Vorbis sound");
+    // Outside these a few bytes of header make a mixer decode gigabytes, or a clip play for days.
+    constexpr std::uint32_t kMinRate = 8000, kMaxRate = 192000;
+    constexpr float kMaxLength = 600;
+    if (rate < kMinRate || rate > kMaxRate)
+        ctx.fail("\"" + rel + "\" has " + std::to_string(rate) + " samples a second, not 8000 to 192000");
+    if (!(length <= kMaxLength)) ctx.fail("\"" + rel + "\" lasts over ten minutes");
     return soundLengths_[rel] = length;
 }
 
