@@ -156,6 +156,19 @@ TEST(PrefsTest, ALinkedFileStaysLinkedAndAPipeIsNeitherReadNorReplaced) {
     again.open(dir.file("dotfiles/prefs.json"));
     EXPECT_EQ(again.getString("dil"), "en");
 
+    // A link to a file not made yet: the file is made there. A loop of links: nothing is written.
+    std::filesystem::create_symlink("dotfiles/later.json", dir.file("later.json"));
+    prefs.open(dir.file("later.json"));
+    prefs.setString("dil", "en");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("later.json")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("dotfiles/later.json")));
+    std::filesystem::create_symlink("b.json", dir.file("a.json"));
+    std::filesystem::create_symlink("a.json", dir.file("b.json"));
+    prefs.open(dir.file("a.json"));
+    prefs.setString("dil", "en");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("a.json")));
+    EXPECT_TRUE(log.contains("a.json, it is not a plain file"));
+
     prefs.open(dir.file("pipe.json")); // would block if opened
     EXPECT_TRUE(log.contains("prefs: cannot read"));
     prefs.setString("dil", "tr");

@@ -41,11 +41,13 @@ bool oggLength(const std::string& d, float& out, std::uint32_t& rate) {
     if (packet + 16 > d.size() || b[packet] != 1 || std::memcmp(b + packet + 1, "vorbis", 6) != 0) return false;
     rate = le32(b + packet + 12);
     if (rate == 0) return false;
-    // Last page: its granule position is the number of samples.
+    // The last page that ends a packet: its granule position is the number of samples (a page where no
+    // packet ends says -1).
     for (std::size_t at = d.size() - 27 + 1; at-- > 0;) {
         if (std::memcmp(b + at, "OggS", 4) == 0) {
             std::uint64_t granule = 0;
             for (int i = 7; i >= 0; --i) granule = (granule << 8) | b[at + 6 + i];
+            if (granule == ~std::uint64_t(0)) continue;
             out = float(double(granule) / rate);
             return true;
         }

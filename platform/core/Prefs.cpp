@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -128,16 +129,31 @@ nlohmann::json Prefs::toJson() const {
     return doc;
 }
 
+namespace {
+// Where a path's chain of links ends (the path itself when it is no link), also when the last target
+// does not exist yet; nothing for a loop or a chain too long.
+std::optional<fs::path> linkTarget(fs::path path) {
+    std::error_code ec;
+    for (int hops = 0; hops < 40; ++hops) {
+        if (!fs::is_symlink(path, ec)) return path;
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) return std::nullopt;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return std::nullopt;
+}
+} // namespace
+
 void Prefs::save() {
     if (path_.empty()) return;
     std::error_code ec;
     // A linked file is written where it lives, so the link stays; anything but a plain file is left be.
-    fs::path target(path_);
-    if (fs::is_symlink(target, ec)) target = fs::weakly_canonical(target, ec);
-    if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) {
+    const auto found = linkTarget(path_);
+    if (!found || (fs::exists(*found, ec) && !fs::is_regular_file(*found, ec))) {
         log_.line("prefs: cannot write " + path_ + ", it is not a plain file");
         return;
     }
+    const fs::path& target = *found;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     const std::string tmp = target.string() + ".tmp";
     const std::string text = toJson().dump(2) + "\n";

@@ -135,7 +135,8 @@ bool readReplayFile(const std::string& path, ReplayHeader& header, std::vector<R
         while (std::getline(in, line)) {
             ++number;
             if (blank(line)) continue;
-            const json j = parseShallowJson(line);
+            // The header holds the stored values one level deeper than their own file does.
+            const json j = parseShallowJson(line, kPrefsDepth + 1);
             if (j.is_discarded()) throw LineError{"not a JSON value"};
             if (!haveHeader) {
                 readHeader(j, h);

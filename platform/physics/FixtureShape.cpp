@@ -20,10 +20,11 @@ constexpr float kMaxOffsetInSizes = 1e3f;
 constexpr float kTolerance = 1e-4f; // world units
 
 bool near(float a, float b) { return std::abs(a - b) <= kTolerance; }
-float extent(float e) { return std::clamp(e, kMinExtent, kMaxExtent); }
+float extent(float e) { return std::isnan(e) ? kMinExtent : std::clamp(e, kMinExtent, kMaxExtent); }
 Vec2 withinReach(Vec2 centre, float size) {
     const float reach = size * kMaxOffsetInSizes;
-    return {std::clamp(centre.x, -reach, reach), std::clamp(centre.y, -reach, reach)};
+    auto within = [reach](float d) { return std::isnan(d) ? 0.0f : std::clamp(d, -reach, reach); };
+    return {within(centre.x), within(centre.y)};
 }
 } // namespace
 

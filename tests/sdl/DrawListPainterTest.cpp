@@ -102,15 +102,15 @@ TEST(DrawListPainter, AMissingPictureIsSkippedWithOneLogLine) {
     EXPECT_EQ(lines, 2);
 }
 
-TEST(DrawListPainter, PicturesWithoutASizeOrFarLargerThanAScreenAreNotDecoded) {
+TEST(DrawListPainter, PicturesThatAreNoPicturesOrFarLargerThanAScreenAreNotDecoded) {
     QuietEngine q("tests/fixtures/sdl");
     SoftwareTarget target(q.engine, 100, 100);
     auto list = listOf(100, 100, {0, 0, 0, 1});
-    list.items.push_back(DrawImage{"sprites/sizeless.svg", rectQuad(0, 0, 100, 100), {1, 1, 1, 1}, 100});
+    list.items.push_back(DrawImage{"sprites/garbage.svg", rectQuad(0, 0, 100, 100), {1, 1, 1, 1}, 100});
     list.items.push_back(DrawImage{"sprites/huge.png", rectQuad(0, 0, 100, 100), {1, 1, 1, 1}, 100});
     target.paint(list);
     EXPECT_TRUE(near(target.pixel(50, 50), kBlack));
-    EXPECT_TRUE(q.engine.log.contains("sprites/sizeless.svg (no size to read)"));
+    EXPECT_TRUE(q.engine.log.contains("sprites/garbage.svg (not an SVG picture)"));
     EXPECT_TRUE(q.engine.log.contains("sprites/huge.png (larger than 8192 pixels a side)"));
 }
 
@@ -272,7 +272,11 @@ TEST(TextCache, ARunFarBeyondAnyScreenIsLeftOutWithALogLine) {
         float maxWidth;
     };
     for (const Case& c : {Case{"one long line", std::string(200000, 'x'), 0},
-                          Case{"many lines", std::string(20000, '\n') + "x", 0},
+                          Case{"many short lines", [] {
+                                   std::string t;
+                                   for (int i = 0; i < 200; ++i) t += "x\n";
+                                   return t;
+                               }(), 1000},
                           Case{"wrapped into many lines", std::string(100000, 'x'), 300}}) {
         SCOPED_TRACE(c.what);
         const auto before = q.engine.log.lines().size();

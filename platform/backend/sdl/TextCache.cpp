@@ -27,7 +27,8 @@ SDL_Surface* renderLines(TTF_Font* font, const std::string& text, SDL_Color colo
 bool fits(TTF_Font* font, const std::string& text, int wrap, int outline) {
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return false;
-    const long lines = 1 + long(std::count(text.begin(), text.end(), '\n')) + (wrap > 0 ? w / wrap : 0);
+    // Only wrapped runs break at a newline; a one-line run draws it as a glyph.
+    const long lines = wrap > 0 ? 1 + long(std::count(text.begin(), text.end(), '\n')) + w / wrap : 1;
     const long width = (wrap > 0 ? std::min(w, wrap) : w) + 2L * outline;
     return width <= kMaxSide && lines * TTF_FontLineSkip(font) + 2L * outline <= kMaxSide;
 }

@@ -21,12 +21,12 @@ bool isSvg(const std::string& path) {
     return path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
 }
 
-// Why a picture's bytes are not handed to the image reader, or "": an SVG must say its size (the reader
-// leaks what it parsed otherwise), and a PNG is decoded whole, so one far larger than any screen is not.
+// Why a picture's bytes are not handed to the image reader, or "": the SVG reader leaks what it read
+// from a file that is no SVG at all, and a PNG is decoded whole, so one far larger than a screen is not.
 std::string readable(const std::string& path, const std::string& bytes) {
+    if (isSvg(path)) return bytes.find("<svg") == std::string::npos ? "not an SVG picture" : "";
     const auto size = pictureSize(bytes);
-    if (isSvg(path) && !(size && size->x > 0 && size->y > 0)) return "no size to read";
-    if (size && !isSvg(path) && (size->x > kMaxDecoded || size->y > kMaxDecoded))
+    if (size && (size->x > kMaxDecoded || size->y > kMaxDecoded))
         return "larger than " + std::to_string(int(kMaxDecoded)) + " pixels a side";
     return "";
 }
@@ -50,7 +50,7 @@ SDL_Texture* TextureCache::get(const std::string& path, float pixelHeight) {
 }
 
 SDL_Texture* TextureCache::load(const std::string& path, int height) {
-    const auto bytes = AssetStore::isSafeRelative(path) ? engine_.assets().readText(path) : std::nullopt;
+    const auto bytes = engine_.assets().readText(path);
     std::string why = bytes ? readable(path, *bytes) : "cannot read the file";
     SDL_Surface* surface = nullptr;
     if (why.empty()) {

@@ -1,6 +1,7 @@
 #include "InputFixture.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace eng::testing {
@@ -137,6 +138,25 @@ TEST(Replay, BadFilesAreRefusedWithOneLineNamingTheLine) {
     EXPECT_EQ(engine.log.lines(),
               (std::vector<std::string>{"input: " + missing + ": cannot read the file",
                                         "input: " + missing + ": cannot write the recording"}));
+}
+
+TEST(Replay, ARecordingReplaysWithTheDeepestStoredValuesItsPrefsFileTakes) {
+    Engine engine;
+    engine.log.setEcho(false);
+    auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    int deepest = 0; // the deepest list a preferences file keeps
+    for (int levels = 1; levels < 100; ++levels) {
+        std::ofstream(tempFile("deep.json"), std::ios::trunc) << R"({"x": )" + nested(levels) + "}";
+        engine.prefs.open(tempFile("deep.json"));
+        if (!engine.prefs.has("x")) break;
+        deepest = levels;
+    }
+    ASSERT_GT(deepest, 10);
+    std::ofstream(tempFile("deep.json"), std::ios::trunc) << R"({"x": )" + nested(deepest) + "}";
+    engine.prefs.open(tempFile("deep.json"));
+    ASSERT_TRUE(engine.input().startRecording(tempFile("deep.jsonl"), "1", 7));
+    EXPECT_TRUE(engine.input().startReplay(tempFile("deep.jsonl"))) << engine.log.lines().back();
+    EXPECT_EQ(nlohmann::json::parse(engine.input().replayHeader().prefs)["x"].dump(), nested(deepest));
 }
 
 } // namespace
