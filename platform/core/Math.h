@@ -1,7 +1,11 @@
 #pragma once
 #include <cmath>
+#include <limits>
 
 namespace eng {
+
+// A number read from a file that a float holds without becoming infinity (NaN never does).
+inline bool fitsFloat(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 
 struct Vec2 {
     float x = 0, y = 0;

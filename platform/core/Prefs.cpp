@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -54,18 +54,16 @@ void Prefs::read(const std::string& path, bool keepBroken) {
                          : "prefs: no file " + path + " yet, starting empty");
         return;
     }
-    // Stored choices take a few bytes; a file far larger is not ours (or not a file, like /dev/zero).
-    constexpr std::size_t kMaxBytes = 1 << 20;
-    std::string text(kMaxBytes + 1, '\0');
-    in.read(text.data(), std::streamsize(text.size()));
-    text.resize(std::size_t(in.gcount()));
-    const auto doc = text.size() > kMaxBytes ? nlohmann::json(nlohmann::json::value_t::discarded)
-                                             : parseShallowJson(text);
+    // Stored choices take a few bytes; a file far larger is not ours.
+    constexpr std::uintmax_t kMaxBytes = 1 << 20;
+    const bool tooLarge = exists && fs::file_size(path, ec) > kMaxBytes;
+    std::string text;
+    if (!tooLarge) text.assign(std::istreambuf_iterator<char>(in), {});
+    const auto doc = tooLarge ? nlohmann::json() : parseShallowJson(text, kMaxDepth);
     if (doc.is_discarded() || !doc.is_object()) {
         // The next change replaces the file; its old bytes are kept beside it for whoever can mend them.
-        std::error_code ec;
         const std::string kept = path + ".bad";
-        const bool keep = keepBroken && !text.empty() && fs::is_regular_file(path, ec) &&
+        const bool keep = keepBroken && (tooLarge || !text.empty()) &&
                           fs::copy_file(path, kept, fs::copy_options::overwrite_existing, ec);
         log_.line("prefs: " + path + " is not a preferences file, starting empty" +
                   (keep ? " (the old file is kept as " + kept + ")" : ""));

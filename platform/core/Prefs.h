@@ -14,6 +14,9 @@ class Log;
 class Prefs {
   public:
     using Value = std::variant<std::string, long long>;
+    // Stored choices are flat; a file nested deeper is not a preferences file (writing its values
+    // back would recurse as deep).
+    static constexpr int kMaxDepth = 64;
 
     Prefs(Log& log) : log_(log) {}
     // Reads `path`; later changes are written there. An empty path keeps everything in memory.

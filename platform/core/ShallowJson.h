@@ -5,12 +5,9 @@
 
 namespace eng {
 
-// How deep a stored preferences file may nest.
-constexpr int kPrefsDepth = 64;
-
 // Parses `text` as JSON nested at most `maxDepth` deep; deeper, or not JSON, it is discarded. Writing a
 // value out again recurses as deep as it nests, so values kept to be written back are read this way.
-inline nlohmann::json parseShallowJson(const std::string& text, int maxDepth = kPrefsDepth) {
+inline nlohmann::json parseShallowJson(const std::string& text, int maxDepth) {
     bool tooDeep = false;
     auto doc = nlohmann::json::parse(
         text,

@@ -1,10 +1,11 @@
 #include "ReplayFile.h"
+#include "core/Math.h"
+#include "core/Prefs.h"
 #include "core/ShallowJson.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -88,8 +89,7 @@ ReplayEvent readEvent(const json& j) {
     else
         throw LineError{"\"type\" is one of down, move, up, cancel"};
     for (const char* axis : {"x", "y"}) {
-        if (!j.contains(axis) || !j[axis].is_number() ||
-            !(std::abs(j[axis].get<double>()) <= std::numeric_limits<float>::max()))
+        if (!j.contains(axis) || !j[axis].is_number() || !fitsFloat(j[axis].get<double>()))
             throw LineError{std::string("\"") + axis + "\" is a number of pixels"};
     }
     e.input.x = j["x"].get<float>();
@@ -136,7 +136,7 @@ bool readReplayFile(const std::string& path, ReplayHeader& header, std::vector<R
             ++number;
             if (blank(line)) continue;
             // The header holds the stored values one level deeper than their own file does.
-            const json j = parseShallowJson(line, kPrefsDepth + 1);
+            const json j = parseShallowJson(line, Prefs::kMaxDepth + 1);
             if (j.is_discarded()) throw LineError{"not a JSON value"};
             if (!haveHeader) {
                 readHeader(j, h);

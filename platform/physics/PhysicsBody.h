@@ -46,5 +46,6 @@ struct PhysicsBody {
 // Shown in the scene, not about to be destroyed and within the world's reach: such an object collides
 // and gets contacts.
 bool inPlay(const SceneObject& object);
+bool inPlay(const SceneObject& object, Vec2 worldAt); // with its world position already known
 
 } // namespace eng

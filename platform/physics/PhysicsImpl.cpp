@@ -74,10 +74,11 @@ int refresh(PhysicsBody& record, PhysicsFixture& fx) {
 // Box2D's floats lose the precision its checks need this far out; an object beyond rests until it is back.
 constexpr float kReach = 1e5f;
 
-bool inPlay(const SceneObject& o) {
-    const Vec3 at = o.worldPosition();
+bool inPlay(const SceneObject& o, Vec2 at) {
     return o.shownInScene() && !o.scene()->destroyQueued(o) && std::abs(at.x) <= kReach && std::abs(at.y) <= kReach;
 }
+
+bool inPlay(const SceneObject& o) { return inPlay(o, o.worldPosition().xy()); }
 
 Physics::Impl::~Impl() { unlinkAll(); }
 
@@ -204,7 +205,8 @@ b2BodyType Physics::Impl::typeFor(PhysicsBody& record) {
 
 void Physics::Impl::pushIn(PhysicsBody& record) {
     b2Body& b = *record.body;
-    const bool play = inPlay(*record.object);
+    const Pose pose = poseOf(*record.object);
+    const bool play = inPlay(*record.object, pose.position);
     if (b.IsEnabled() != play) b.SetEnabled(play);
     if (!play) return;
     const b2BodyType type = typeFor(record);
@@ -228,7 +230,6 @@ void Physics::Impl::pushIn(PhysicsBody& record) {
     for (auto& fx : record.fixtures)
         change |= refresh(record, *fx);
     if (change & kMass) b.ResetMassData();
-    const Pose pose = poseOf(*record.object);
     if (pose.position != record.position || pose.angle != record.angle || (change & kShape)) {
         // Also refits the broad-phase boxes of a reshaped fixture.
         b.SetTransform({pose.position.x, pose.position.y}, pose.angle * kDegToRad);

@@ -5,9 +5,7 @@
 #include "core/Engine.h"
 #include "core/SceneObject.h"
 
-#include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace eng {
 
@@ -25,7 +23,7 @@ void FieldTraits<int>::load(const json& j, int& out, LoadContext& ctx) {
 
 float finiteFloat(const json& number, LoadContext& ctx) {
     const double v = number.get<double>();
-    if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
+    if (!fitsFloat(v))
         ctx.fail("expected a finite number, between -3.4e38 and 3.4e38");
     return static_cast<float>(v);
 }

@@ -20,17 +20,20 @@ constexpr std::size_t maxTemplateNesting = 20; // templates read while reading a
 // the next would otherwise make millions.
 constexpr std::size_t maxObjects = 100000;
 
-// Levels of objects from `o` down: 1 for an object without children.
-int levels(const SceneObject& o) {
-    int below = 0;
-    for (const auto& c : o.children()) below = std::max(below, levels(*c));
-    return 1 + below;
-}
+// How deep and how large a tree of objects is: one level and one object for an object alone.
+struct TreeSize {
+    int levels = 1;
+    std::size_t objects = 1;
+};
 
-std::size_t objectsIn(const SceneObject& o) {
-    std::size_t n = 1;
-    for (const auto& c : o.children()) n += objectsIn(*c);
-    return n;
+TreeSize sizeOf(const SceneObject& o) {
+    TreeSize size;
+    for (const auto& c : o.children()) {
+        const TreeSize below = sizeOf(*c);
+        size.levels = std::max(size.levels, 1 + below.levels);
+        size.objects += below.objects;
+    }
+    return size;
 }
 
 void countObjects(std::size_t more, LoadContext& ctx) {
@@ -140,10 +143,11 @@ void readObject(const json& j, SceneObject& parent, LoadContext& ctx, int depth)
             const json& name = j["template"];
             if (!name.is_string()) ctx.fail("expected a template name");
             proto = ctx.engine.assets().prototype(name.get<std::string>(), ctx);
-            if (depth - 1 + levels(*proto) > maxObjectDepth)
+            const TreeSize size = sizeOf(*proto);
+            if (depth - 1 + size.levels > maxObjectDepth)
                 ctx.fail("template \"" + name.get<std::string>() + "\" puts objects more than " +
                          std::to_string(maxObjectDepth) + " deep here");
-            countObjects(objectsIn(*proto), ctx);
+            countObjects(size.objects, ctx);
         }
         SceneObject& inst = parent.addChild(copyHierarchy(ctx.engine, *proto));
         readProperties(j, inst, ctx, true, depth);

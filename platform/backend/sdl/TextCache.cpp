@@ -2,6 +2,7 @@
 
 #include "AssetFile.h"
 #include "SdlColor.h"
+#include "SurfaceLimits.h"
 #include "core/Engine.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@ namespace eng {
 namespace {
 
 constexpr std::uint64_t kKeepFrames = 120;
-// Wider or taller than any screen; rendering such a run would take seconds and gigabytes.
-constexpr long kMaxSide = 8192;
 
 Uint32 pack(SDL_Color c) { return Uint32(c.r) << 24 | Uint32(c.g) << 16 | Uint32(c.b) << 8 | c.a; }
 SDL_Color unpack(Uint32 v) { return {Uint8(v >> 24), Uint8(v >> 16), Uint8(v >> 8), Uint8(v)}; }
@@ -30,7 +29,7 @@ bool fits(TTF_Font* font, const std::string& text, int wrap, int outline) {
     // Only wrapped runs break at a newline; a one-line run draws it as a glyph.
     const long lines = wrap > 0 ? 1 + long(std::count(text.begin(), text.end(), '\n')) + w / wrap : 1;
     const long width = (wrap > 0 ? std::min(w, wrap) : w) + 2L * outline;
-    return width <= kMaxSide && lines * TTF_FontLineSkip(font) + 2L * outline <= kMaxSide;
+    return width <= kMaxSurfaceSide && lines * TTF_FontLineSkip(font) + 2L * outline <= kMaxSurfaceSide;
 }
 
 } // namespace

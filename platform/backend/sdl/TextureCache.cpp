@@ -1,5 +1,6 @@
 #include "TextureCache.h"
 
+#include "SurfaceLimits.h"
 #include "core/AssetStore.h"
 #include "core/Engine.h"
 #include "render/PictureSize.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 600; // pictures are dear to rasterise: keep them ten seconds
 constexpr float kStep = 1.25f;
 constexpr int kMinHeight = 8, kMaxHeight = 4096;
-constexpr float kMaxDecoded = 8192;
 
 bool isSvg(const std::string& path) {
     return path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
@@ -26,8 +26,8 @@ bool isSvg(const std::string& path) {
 std::string readable(const std::string& path, const std::string& bytes) {
     if (isSvg(path)) return bytes.find("<svg") == std::string::npos ? "not an SVG picture" : "";
     const auto size = pictureSize(bytes);
-    if (size && (size->x > kMaxDecoded || size->y > kMaxDecoded))
-        return "larger than " + std::to_string(int(kMaxDecoded)) + " pixels a side";
+    if (size && (size->x > kMaxSurfaceSide || size->y > kMaxSurfaceSide))
+        return "larger than " + std::to_string(kMaxSurfaceSide) + " pixels a side";
     return "";
 }
 
