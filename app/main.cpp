@@ -1,16 +1,16 @@
 // first-numbers: the command line, the backend, and the frame loop.
-#include "CommandLine.h"
-#include "FixtureComponents.h"
-#include "audio/Audio.h"
-#include "autoplay/Autoplay.h"
-#include "backend/headless/HeadlessBackend.h"
-#include "core/AssetStore.h"
-#include "core/Engine.h"
-#include "input/Input.h"
-#include "registerGame.h"
-#include "scene/Dump.h"
+#include "app/CommandLine.h"
+#include "tests/fixtures/components/FixtureComponents.h"
+#include "platform/audio/Audio.h"
+#include "shell/autoplay/Autoplay.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/AssetStore.h"
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "app/registerGame.h"
+#include "platform/scene/Dump.h"
 #ifdef FN_HAVE_SDL
-#include "backend/sdl/SdlBackend.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #endif
 
 #include <chrono>

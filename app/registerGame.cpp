@@ -1,9 +1,9 @@
-#include "registerGame.h"
+#include "app/registerGame.h"
 
-#include "balloons/registerBalloons.h"
-#include "balls/registerBalls.h"
-#include "cards/registerCards.h"
-#include "registerShell.h"
+#include "games/balloons/registerBalloons.h"
+#include "games/balls/registerBalls.h"
+#include "games/cards/registerCards.h"
+#include "shell/registerShell.h"
 
 namespace fn {
 

@@ -1,10 +1,10 @@
 // Frame-loop costs: a frame of many objects with per-frame components, finding by name, and cloning.
-#include "core/Engine.h"
-#include "physics/Colliders.h"
-#include "physics/Physics.h"
-#include "render/Label.h"
-#include "render/Renderer.h"
-#include "render/Sprite.h"
+#include "platform/Engine.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Label.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "VelmoScript.h"
+#include "shell/VelmoScript.h"
 
-#include "core/Engine.h"
+#include "platform/Engine.h"
 
 namespace fn {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "ads/AdService.h"
-#include "core/Component.h"
-#include "core/Registry.h"
+#include "platform/ads/AdService.h"
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
-#include "bolumSec.h"
+#include "shell/bolumSec.h"
 
-#include "VelmoScript.h"
-#include "core/Engine.h"
+#include "shell/VelmoScript.h"
+#include "platform/Engine.h"
 
 #include <climits>
 

@@ -1,8 +1,8 @@
-#include "canvasPanel.h"
+#include "shell/canvasPanel.h"
 
-#include "core/Engine.h"
-#include "core/Scene.h"
-#include "core/SceneObject.h"
+#include "platform/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 
 namespace fn {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The scene's "Panel" under its shown "Canvas": the language panel of the menu, the end panel of a level.
-#include "core/Component.h"
+#include "platform/core/Component.h"
 
 namespace fn {
 

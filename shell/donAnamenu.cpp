@@ -1,6 +1,6 @@
-#include "donAnamenu.h"
+#include "shell/donAnamenu.h"
 
-#include "core/Engine.h"
+#include "platform/Engine.h"
 
 namespace fn {
 

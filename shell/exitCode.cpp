@@ -1,7 +1,7 @@
-#include "exitCode.h"
+#include "shell/exitCode.h"
 
-#include "VelmoScript.h"
-#include "core/Engine.h"
+#include "shell/VelmoScript.h"
+#include "platform/Engine.h"
 
 namespace fn {
 

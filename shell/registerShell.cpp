@@ -1,12 +1,12 @@
-#include "registerShell.h"
+#include "shell/registerShell.h"
 
-#include "VelmoScript.h"
-#include "bolumSec.h"
-#include "donAnamenu.h"
-#include "exitCode.h"
-#include "sescal.h"
-#include "sesstart.h"
-#include "startDil.h"
+#include "shell/VelmoScript.h"
+#include "shell/bolumSec.h"
+#include "shell/donAnamenu.h"
+#include "shell/exitCode.h"
+#include "shell/sescal.h"
+#include "shell/sesstart.h"
+#include "shell/startDil.h"
 
 namespace fn {
 

@@ -1,7 +1,7 @@
-#include "sescal.h"
+#include "shell/sescal.h"
 
-#include "audio/AudioPlayer.h"
-#include "core/Engine.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/Engine.h"
 
 namespace fn {
 

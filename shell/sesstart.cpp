@@ -1,7 +1,7 @@
-#include "sesstart.h"
+#include "shell/sesstart.h"
 
-#include "core/Engine.h"
-#include "sescal.h"
+#include "platform/Engine.h"
+#include "shell/sescal.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
-#include "startDil.h"
+#include "shell/startDil.h"
 
-#include "core/Engine.h"
-#include "render/Image.h"
+#include "platform/Engine.h"
+#include "platform/render/Image.h"
 
 namespace fn {
 

@@ -1,8 +1,8 @@
 // Audio players: one-shots that overlap at a volume scale, the player's own clip restarted, "is
 // playing" over the clip's length in real time, and the sound log.
-#include "audio/Audio.h"
-#include "EngineTestKit.h"
-#include "audio/AudioPlayer.h"
+#include "platform/audio/Audio.h"
+#include "tests/EngineTestKit.h"
+#include "platform/audio/AudioPlayer.h"
 
 using namespace testkit;
 

@@ -1,6 +1,6 @@
 // The command line: what it accepts and what it refuses.
 #include "app/CommandLine.h"
-#include "EngineTestKit.h"
+#include "tests/EngineTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The same seed and the same replay give the same run: the game's dump of two runs is byte for byte
 // the same. Runs the game itself on the engine's fixture scene.
-#include "EngineTestKit.h"
+#include "tests/EngineTestKit.h"
 
 #include <cstdlib>
 #include <fstream>

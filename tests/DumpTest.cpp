@@ -1,7 +1,7 @@
 // The state dump that tools and bug reports read: its keys and what each holds.
-#include "scene/Dump.h"
-#include "EngineTestKit.h"
-#include "render/Label.h"
+#include "platform/scene/Dump.h"
+#include "tests/EngineTestKit.h"
+#include "platform/render/Label.h"
 
 using namespace testkit;
 

@@ -1,10 +1,10 @@
 #pragma once
 // Shared fixtures of the engine tests: an engine with in-memory preferences, a scene built in code,
 // a probe component that writes down every hook it gets, and a scratch asset folder.
-#include "audio/Audio.h"
-#include "core/AssetStore.h"
-#include "core/Engine.h"
-#include "input/Input.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/AssetStore.h"
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Lifecycle hooks, frame order, timed routines and the game clock.
-#include "EngineTestKit.h"
-#include "ads/AdService.h"
-#include "input/Input.h"
-#include "physics/Colliders.h"
+#include "tests/EngineTestKit.h"
+#include "platform/ads/AdService.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Colliders.h"
 
 using namespace testkit;
 

@@ -1,5 +1,5 @@
 // Objects and components: finding, handles, detaching and cloning.
-#include "EngineTestKit.h"
+#include "tests/EngineTestKit.h"
 
 using namespace testkit;
 

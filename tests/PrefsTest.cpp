@@ -1,6 +1,6 @@
 // Stored preferences: a missing, empty, truncated or corrupt file reads as empty with one log line,
 // values survive a restart, and a write never leaves a half-written file.
-#include "EngineTestKit.h"
+#include "tests/EngineTestKit.h"
 
 #include <cstdlib>
 #include <filesystem>

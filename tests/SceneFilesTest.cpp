@@ -1,7 +1,7 @@
 // Scene and template files: loading by plain name only, and bad files refused with a message that
 // names the file and the place in it, while the current scene keeps running.
-#include "EngineTestKit.h"
-#include "input/Button.h"
+#include "tests/EngineTestKit.h"
+#include "platform/input/Button.h"
 
 using namespace testkit;
 

@@ -1,5 +1,5 @@
 // Every shipped scene loads with the game's components and runs a few frames without a fault.
-#include "GameTestKit.h"
+#include "tests/GameTestKit.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "balonKodu.h"
+#include "games/balloons/balonKodu.h"
 
-#include "balonYonetici.h"
+#include "games/balloons/balonYonetici.h"
 
-#include "anim/StateMachine.h"
-#include "core/Engine.h"
-#include "render/Label.h"
-#include "render/Particles.h"
-#include "render/Sprite.h"
-#include "sescal.h"
+#include "platform/anim/StateMachine.h"
+#include "platform/Engine.h"
+#include "platform/render/Label.h"
+#include "platform/render/Particles.h"
+#include "platform/render/Sprite.h"
+#include "shell/sescal.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
-#include "balonYonetici.h"
+#include "games/balloons/balonYonetici.h"
 
-#include "balonKodu.h"
+#include "games/balloons/balonKodu.h"
 
-#include "anim/StateMachine.h"
-#include "canvasPanel.h"
-#include "core/Engine.h"
-#include "render/Label.h"
-#include "sescal.h"
+#include "platform/anim/StateMachine.h"
+#include "shell/canvasPanel.h"
+#include "platform/Engine.h"
+#include "platform/render/Label.h"
+#include "shell/sescal.h"
 
 #include <string>
 

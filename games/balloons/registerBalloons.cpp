@@ -1,11 +1,11 @@
-#include "registerBalloons.h"
+#include "games/balloons/registerBalloons.h"
 
-#include "Balonnumara.h"
-#include "autoplay/BalloonPlayer.h"
-#include "balonKodu.h"
-#include "balonYonetici.h"
+#include "games/balloons/Balonnumara.h"
+#include "games/balloons/autoplay/BalloonPlayer.h"
+#include "games/balloons/balonKodu.h"
+#include "games/balloons/balonYonetici.h"
 
-#include "autoplay/Autoplay.h"
+#include "shell/autoplay/Autoplay.h"
 
 namespace fn {
 

@@ -1,10 +1,10 @@
-#include "registerBalls.h"
+#include "games/balls/registerBalls.h"
 
-#include "autoplay/BallsPlayer.h"
-#include "sayitut.h"
-#include "topYonetici.h"
+#include "games/balls/autoplay/BallsPlayer.h"
+#include "games/balls/sayitut.h"
+#include "games/balls/topYonetici.h"
 
-#include "autoplay/Autoplay.h"
+#include "shell/autoplay/Autoplay.h"
 
 namespace fn {
 

@@ -1,12 +1,12 @@
-#include "sayitut.h"
+#include "games/balls/sayitut.h"
 
-#include "topYonetici.h"
+#include "games/balls/topYonetici.h"
 
-#include "anim/Animation.h"
-#include "canvasPanel.h"
-#include "core/Engine.h"
-#include "render/Particles.h"
-#include "sescal.h"
+#include "platform/anim/Animation.h"
+#include "shell/canvasPanel.h"
+#include "platform/Engine.h"
+#include "platform/render/Particles.h"
+#include "shell/sescal.h"
 
 #include <string>
 

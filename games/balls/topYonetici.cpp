@@ -1,10 +1,10 @@
-#include "topYonetici.h"
+#include "games/balls/topYonetici.h"
 
-#include "sayitut.h"
+#include "games/balls/sayitut.h"
 
-#include "core/Engine.h"
-#include "core/RemoveAt.h"
-#include "render/Label.h"
+#include "platform/Engine.h"
+#include "platform/core/RemoveAt.h"
+#include "platform/render/Label.h"
 
 #include <string>
 

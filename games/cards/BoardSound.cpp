@@ -1,7 +1,7 @@
-#include "BoardSound.h"
+#include "games/cards/BoardSound.h"
 
-#include "core/Engine.h"
-#include "core/SceneObject.h"
+#include "platform/Engine.h"
+#include "platform/core/SceneObject.h"
 
 namespace fn {
 

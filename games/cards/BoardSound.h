@@ -1,7 +1,7 @@
 #pragma once
 // The level's sound board: the `sescal` on the caller's object or one of its parents.
-#include "core/Component.h"
-#include "sescal.h"
+#include "platform/core/Component.h"
+#include "shell/sescal.h"
 
 namespace fn {
 

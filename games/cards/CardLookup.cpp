@@ -1,7 +1,7 @@
-#include "CardLookup.h"
+#include "games/cards/CardLookup.h"
 
-#include "core/Engine.h"
-#include "tiklaDondur.h"
+#include "platform/Engine.h"
+#include "games/cards/tiklaDondur.h"
 
 #include <string>
 

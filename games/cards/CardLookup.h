@@ -1,8 +1,8 @@
 #pragma once
 // The card table as the card components see it: the cards "1" to "24" under "Canvas", each with
 // its number child "Text1" and its clip player.
-#include "anim/Animation.h"
-#include "core/SceneObject.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/SceneObject.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
-#include "NumaraBulma.h"
+#include "games/cards/NumaraBulma.h"
 
-#include "BoardSound.h"
-#include "CardLookup.h"
-#include "core/Engine.h"
-#include "core/RemoveAt.h"
-#include "render/Label.h"
-#include "tiklaDondur.h"
+#include "games/cards/BoardSound.h"
+#include "games/cards/CardLookup.h"
+#include "platform/Engine.h"
+#include "platform/core/RemoveAt.h"
+#include "platform/render/Label.h"
+#include "games/cards/tiklaDondur.h"
 
 #include <string>
 

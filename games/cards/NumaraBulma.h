@@ -1,8 +1,8 @@
 #pragma once
-#include "CardLookup.h"
-#include "core/Component.h"
-#include "core/ObjectRef.h"
-#include "core/Registry.h"
+#include "games/cards/CardLookup.h"
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+#include "platform/core/Registry.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "dondur2.h"
+#include "games/cards/dondur2.h"
 
-#include "core/Engine.h"
+#include "platform/Engine.h"
 
 namespace fn {
 

@@ -1,9 +1,9 @@
-#include "registerCards.h"
+#include "games/cards/registerCards.h"
 
-#include "NumaraBulma.h"
-#include "autoplay/CardsPlayer.h"
-#include "dondur2.h"
-#include "tiklaDondur.h"
+#include "games/cards/NumaraBulma.h"
+#include "games/cards/autoplay/CardsPlayer.h"
+#include "games/cards/dondur2.h"
+#include "games/cards/tiklaDondur.h"
 
 namespace fn {
 

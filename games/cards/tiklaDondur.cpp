@@ -1,10 +1,10 @@
-#include "tiklaDondur.h"
+#include "games/cards/tiklaDondur.h"
 
-#include "BoardSound.h"
-#include "CardLookup.h"
-#include "NumaraBulma.h"
-#include "core/Engine.h"
-#include "render/Label.h"
+#include "games/cards/BoardSound.h"
+#include "games/cards/CardLookup.h"
+#include "games/cards/NumaraBulma.h"
+#include "platform/Engine.h"
+#include "platform/render/Label.h"
 
 namespace fn {
 

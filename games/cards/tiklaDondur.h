@@ -1,8 +1,8 @@
 #pragma once
-#include "core/Component.h"
-#include "core/ObjectRef.h"
-#include "core/Refs.h"
-#include "core/Registry.h"
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+#include "platform/core/Refs.h"
+#include "platform/core/Registry.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The ad service as the platform offers it. The game asks for banners and full-screen ads; the
 // service loads them in the background and reports back on the game's loop.
-#include "input/Input.h"
-#include "render/DrawList.h"
+#include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
 
 #include <functional>
 #include <memory>

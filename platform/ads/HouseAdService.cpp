@@ -1,7 +1,7 @@
-#include "HouseAdService.h"
+#include "platform/ads/HouseAdService.h"
 
-#include "core/Engine.h"
-#include "render/Layout.h"
+#include "platform/Engine.h"
+#include "platform/render/Layout.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "AdService.h"
+#include "platform/ads/AdService.h"
 
 #include <memory>
 #include <string>

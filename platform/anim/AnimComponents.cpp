@@ -1,6 +1,6 @@
-#include "Animation.h"
-#include "StateMachine.h"
-#include "core/EngineComponents.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/StateMachine.h"
+#include "platform/core/EngineComponents.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
-#include "Animation.h"
+#include "platform/anim/Animation.h"
 
-#include "Clip.h"
-#include "core/Engine.h"
+#include "platform/anim/Clip.h"
+#include "platform/Engine.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "ClipPlayback.h"
-#include "core/Component.h"
-#include "core/Registry.h"
+#include "platform/anim/ClipPlayback.h"
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
 
 #include <string>
 #include <vector>

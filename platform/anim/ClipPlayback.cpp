@@ -1,9 +1,9 @@
-#include "ClipPlayback.h"
+#include "platform/anim/ClipPlayback.h"
 
-#include "Clip.h"
-#include "core/Engine.h"
-#include "core/Registry.h"
-#include "render/Layout.h"
+#include "platform/anim/Clip.h"
+#include "platform/Engine.h"
+#include "platform/core/Registry.h"
+#include "platform/render/Layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Refs.h"
+#include "platform/core/Refs.h"
 
 #include <memory>
 #include <set>

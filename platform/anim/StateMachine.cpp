@@ -1,7 +1,7 @@
-#include "StateMachine.h"
+#include "platform/anim/StateMachine.h"
 
-#include "StrictKeys.h"
-#include "core/Engine.h"
+#include "platform/anim/StrictKeys.h"
+#include "platform/Engine.h"
 
 namespace eng {
 

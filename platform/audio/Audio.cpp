@@ -1,7 +1,7 @@
-#include "Audio.h"
+#include "platform/audio/Audio.h"
 
-#include "AudioPlayer.h"
-#include "core/Engine.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/Engine.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/RecentLines.h"
-#include "core/Refs.h"
+#include "platform/core/RecentLines.h"
+#include "platform/core/Refs.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "AudioPlayer.h"
+#include "platform/audio/AudioPlayer.h"
 
-#include "Audio.h"
-#include "core/EngineComponents.h"
-#include "core/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/EngineComponents.h"
+#include "platform/Engine.h"
 
 namespace eng {
 

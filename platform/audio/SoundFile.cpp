@@ -1,6 +1,6 @@
 // Lengths of sound clips, read from the files themselves (WAV and OGG Vorbis), so that "is playing"
 // means the same with every backend, the headless one included.
-#include "core/AssetStore.h"
+#include "platform/core/AssetStore.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,9 +1,9 @@
-#include "AssetStore.h"
+#include "platform/core/AssetStore.h"
 
-#include "Engine.h"
-#include "Fields.h"
-#include "SceneObject.h"
-#include "render/PictureSize.h"
+#include "platform/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/PictureSize.h"
 
 #include <filesystem>
 #include <fstream>

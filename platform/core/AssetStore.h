@@ -1,6 +1,6 @@
 #pragma once
-#include "LoadContext.h"
-#include "Math.h"
+#include "platform/core/LoadContext.h"
+#include "platform/core/Math.h"
 
 #include <map>
 #include <memory>

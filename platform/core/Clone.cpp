@@ -1,6 +1,6 @@
 // Cloning of objects and templates, with references inside the clone remapped to the clone.
-#include "Engine.h"
-#include "Scene.h"
+#include "platform/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace eng {
 

@@ -1,8 +1,8 @@
-#include "Component.h"
+#include "platform/core/Component.h"
 
-#include "Engine.h"
-#include "Registry.h"
-#include "SceneObject.h"
+#include "platform/Engine.h"
+#include "platform/core/Registry.h"
+#include "platform/core/SceneObject.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Math.h"
+#include "platform/core/Math.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "EngineComponents.h"
+#include "platform/core/EngineComponents.h"
 
-#include "Engine.h"
+#include "platform/Engine.h"
 
 namespace eng {
 

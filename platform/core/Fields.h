@@ -2,10 +2,10 @@
 // How each field type of a component is read from a data file, written to the dump, and remapped
 // when an object is cloned. A new field type adds one FieldTraits specialisation; one that holds
 // object references gives `remap`, which cloning and the loader's resolving of references both use.
-#include "LoadContext.h"
-#include "Math.h"
-#include "ObjectRef.h"
-#include "Refs.h"
+#include "platform/core/LoadContext.h"
+#include "platform/core/Math.h"
+#include "platform/core/ObjectRef.h"
+#include "platform/core/Refs.h"
 
 #include <string>
 #include <vector>

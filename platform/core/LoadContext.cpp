@@ -1,7 +1,7 @@
-#include "LoadContext.h"
+#include "platform/core/LoadContext.h"
 
-#include "Registry.h"
-#include "SceneObject.h"
+#include "platform/core/Registry.h"
+#include "platform/core/SceneObject.h"
 
 namespace eng {
 

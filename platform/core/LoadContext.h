@@ -1,5 +1,5 @@
 #pragma once
-#include "ObjectRef.h"
+#include "platform/core/ObjectRef.h"
 
 #include <memory>
 #include <stdexcept>

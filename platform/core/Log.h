@@ -1,5 +1,5 @@
 #pragma once
-#include "RecentLines.h"
+#include "platform/core/RecentLines.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
-#include "Prefs.h"
+#include "platform/core/Prefs.h"
 
-#include "Log.h"
-#include "ShallowJson.h"
+#include "platform/core/Log.h"
+#include "platform/core/ShallowJson.h"
 
 #include <cstdio>
 #include <cstdlib>

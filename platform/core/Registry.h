@@ -1,8 +1,8 @@
 #pragma once
 // One registration per component type serves scene loading, cloning, UI button bindings, animation
 // events and the state dump.
-#include "Component.h"
-#include "Fields.h"
+#include "platform/core/Component.h"
+#include "platform/core/Fields.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
-#include "Routines.h"
+#include "platform/core/Routines.h"
 
-#include "Component.h"
-#include "SceneObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Scene.h"
+#include "platform/core/Scene.h"
 
-#include "Engine.h"
+#include "platform/Engine.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "Refs.h"
-#include "SceneObject.h"
+#include "platform/core/Refs.h"
+#include "platform/core/SceneObject.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
-#include "SceneObject.h"
+#include "platform/core/SceneObject.h"
 
-#include "Engine.h"
-#include "Registry.h"
-#include "render/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/core/Registry.h"
+#include "platform/render/Canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-#include "Math.h"
+#include "platform/core/Math.h"
 
 #include <memory>
 #include <string>
@@ -104,7 +104,7 @@ private:
 
 } // namespace eng
 
-#include "Component.h"
+#include "platform/core/Component.h"
 
 namespace eng {
 

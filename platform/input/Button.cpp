@@ -1,7 +1,7 @@
-#include "Button.h"
+#include "platform/input/Button.h"
 
-#include "core/Engine.h"
-#include "core/EngineComponents.h"
+#include "platform/Engine.h"
+#include "platform/core/EngineComponents.h"
 
 namespace eng {
 

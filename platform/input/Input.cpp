@@ -1,11 +1,11 @@
-#include "Input.h"
+#include "platform/input/Input.h"
 
-#include "PointerHits.h"
-#include "ads/AdService.h"
-#include "core/Engine.h"
-#include "core/ObjectRef.h"
-#include "render/Camera.h"
-#include "render/Layout.h"
+#include "platform/input/PointerHits.h"
+#include "platform/ads/AdService.h"
+#include "platform/Engine.h"
+#include "platform/core/ObjectRef.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Layout.h"
 
 #include <fstream>
 

@@ -1,9 +1,9 @@
-#include "PointerHits.h"
+#include "platform/input/PointerHits.h"
 
-#include "core/Engine.h"
-#include "physics/Colliders.h"
-#include "render/Canvas.h"
-#include "render/Layout.h"
+#include "platform/Engine.h"
+#include "platform/physics/Colliders.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Layout.h"
 
 #include <algorithm>
 #include <vector>

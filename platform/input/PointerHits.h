@@ -1,6 +1,6 @@
 #pragma once
 // What lies under a window pixel: UI first (it draws above the world), then world colliders.
-#include "core/Math.h"
+#include "platform/core/Math.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
-#include "ReplayFile.h"
-#include "core/Math.h"
-#include "core/Prefs.h"
-#include "core/ShallowJson.h"
+#include "platform/input/ReplayFile.h"
+#include "platform/core/Math.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/ShallowJson.h"
 
 #include <algorithm>
 #include <cmath>

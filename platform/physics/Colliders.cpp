@@ -1,6 +1,6 @@
-#include "Colliders.h"
+#include "platform/physics/Colliders.h"
 
-#include "core/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 #include <algorithm>
 

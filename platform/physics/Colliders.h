@@ -1,7 +1,7 @@
 #pragma once
-#include "Physics.h"
-#include "core/Component.h"
-#include "core/Registry.h"
+#include "platform/physics/Physics.h"
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "ContactTracker.h"
+#include "platform/physics/ContactTracker.h"
 
-#include "PhysicsBody.h"
-#include "core/SceneObject.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/core/SceneObject.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
-#include "FixtureShape.h"
+#include "platform/physics/FixtureShape.h"
 
-#include "Colliders.h"
-#include "core/SceneObject.h"
+#include "platform/physics/Colliders.h"
+#include "platform/core/SceneObject.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>

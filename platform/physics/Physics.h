@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Math.h"
+#include "platform/core/Math.h"
 
 #include <cstddef>
 #include <memory>

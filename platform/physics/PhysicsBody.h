@@ -1,6 +1,6 @@
 #pragma once
-#include "FixtureShape.h"
-#include "Physics.h"
+#include "platform/physics/FixtureShape.h"
+#include "platform/physics/Physics.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "PhysicsImpl.h"
+#include "platform/physics/PhysicsImpl.h"
 
-#include "Colliders.h"
-#include "core/Engine.h"
+#include "platform/physics/Colliders.h"
+#include "platform/Engine.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "ContactTracker.h"
-#include "Physics.h"
-#include "PhysicsBody.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsBody.h"
 
 #include <box2d/box2d.h>
 #include <memory>

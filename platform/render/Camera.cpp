@@ -1,6 +1,6 @@
-#include "Camera.h"
+#include "platform/render/Camera.h"
 
-#include "core/Engine.h"
+#include "platform/Engine.h"
 
 namespace eng {
 

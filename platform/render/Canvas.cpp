@@ -1,6 +1,6 @@
-#include "Canvas.h"
+#include "platform/render/Canvas.h"
 
-#include "core/SceneObject.h"
+#include "platform/core/SceneObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -22,7 +22,7 @@
 //    the block is turned by `rotation` degrees (counter-clockwise on screen) about `anchor`.
 //  - DrawLine: a polyline through `points`, its width going evenly along its length from
 //    `startWidth` to `endWidth` pixels, in `color`, with round joins and ends.
-#include "core/Math.h"
+#include "platform/core/Math.h"
 
 #include <string>
 #include <variant>

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Component.h"
-#include "core/Registry.h"
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
 
 #include <string>
 

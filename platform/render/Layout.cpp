@@ -1,12 +1,12 @@
-#include "Layout.h"
+#include "platform/render/Layout.h"
 
-#include "Canvas.h"
-#include "Image.h"
-#include "Label.h"
-#include "Line.h"
-#include "Particles.h"
-#include "Sprite.h"
-#include "core/Engine.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Image.h"
+#include "platform/render/Label.h"
+#include "platform/render/Line.h"
+#include "platform/render/Particles.h"
+#include "platform/render/Sprite.h"
+#include "platform/Engine.h"
 
 namespace eng {
 

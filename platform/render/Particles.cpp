@@ -1,6 +1,6 @@
-#include "Particles.h"
+#include "platform/render/Particles.h"
 
-#include "core/Engine.h"
+#include "platform/Engine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
-#include "core/Component.h"
-#include "core/Random.h"
-#include "core/Registry.h"
+#include "platform/core/Component.h"
+#include "platform/core/Random.h"
+#include "platform/core/Registry.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "PictureSize.h"
+#include "platform/render/PictureSize.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,5 +1,5 @@
 #pragma once
-#include "DrawList.h"
+#include "platform/render/DrawList.h"
 
 #include <set>
 #include <string>

@@ -1,7 +1,7 @@
-#include "Dump.h"
+#include "platform/scene/Dump.h"
 
-#include "ads/AdService.h"
-#include "core/Engine.h"
+#include "platform/ads/AdService.h"
+#include "platform/Engine.h"
 
 #include <fstream>
 

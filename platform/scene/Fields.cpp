@@ -1,9 +1,9 @@
 // Reading field values from data files; asset references are checked against the asset root.
-#include "core/Fields.h"
+#include "platform/core/Fields.h"
 
-#include "core/AssetStore.h"
-#include "core/Engine.h"
-#include "core/SceneObject.h"
+#include "platform/core/AssetStore.h"
+#include "platform/Engine.h"
+#include "platform/core/SceneObject.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "SceneLoader.h"
+#include "platform/scene/SceneLoader.h"
 
-#include "core/AssetStore.h"
-#include "core/Engine.h"
+#include "platform/core/AssetStore.h"
+#include "platform/Engine.h"
 
 #include <algorithm>
 

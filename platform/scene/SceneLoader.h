@@ -1,5 +1,5 @@
 #pragma once
-#include "core/LoadContext.h"
+#include "platform/core/LoadContext.h"
 
 #include <memory>
 #include <string>

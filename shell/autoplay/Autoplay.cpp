@@ -1,9 +1,9 @@
-#include "Autoplay.h"
+#include "shell/autoplay/Autoplay.h"
 
-#include "input/Input.h"
-#include "render/Camera.h"
-#include "render/Label.h"
-#include "render/Layout.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Label.h"
+#include "platform/render/Layout.h"
 
 #include <map>
 

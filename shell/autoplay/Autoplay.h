@@ -1,8 +1,8 @@
 #pragma once
 // Autoplay: a level played as a child would, through real pointer input at window pixels, by a
 // player that reads only what is on the screen (shown objects, label texts).
-#include "core/Engine.h"
-#include "input/Input.h"
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
 
 #include <deque>
 #include <functional>

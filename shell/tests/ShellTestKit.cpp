@@ -1,14 +1,14 @@
-#include "ShellTestKit.h"
+#include "shell/tests/ShellTestKit.h"
 
-#include "VelmoScript.h"
-#include "bolumSec.h"
-#include "core/AssetStore.h"
-#include "donAnamenu.h"
-#include "exitCode.h"
-#include "scene/SceneLoader.h"
-#include "sescal.h"
-#include "sesstart.h"
-#include "startDil.h"
+#include "shell/VelmoScript.h"
+#include "shell/bolumSec.h"
+#include "platform/core/AssetStore.h"
+#include "shell/donAnamenu.h"
+#include "shell/exitCode.h"
+#include "platform/scene/SceneLoader.h"
+#include "shell/sescal.h"
+#include "shell/sesstart.h"
+#include "shell/startDil.h"
 
 namespace shelltest {
 

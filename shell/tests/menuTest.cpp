@@ -1,8 +1,8 @@
 // The shipped menu scene, played through real pointer input, and the game run from the command line.
-#include "ShellTestKit.h"
+#include "shell/tests/ShellTestKit.h"
 #include "app/registerGame.h"
-#include "input/Input.h"
-#include "render/Layout.h"
+#include "platform/input/Input.h"
+#include "platform/render/Layout.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // The language choice: the panel on a first run, the stored choice and the button's picture.
-#include "startDil.h"
-#include "ShellTestKit.h"
+#include "shell/startDil.h"
+#include "shell/tests/ShellTestKit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What the painter puts on screen, read back from the software renderer at known places.
-#include "SdlTestKit.h"
-#include "backend/sdl/LineStrip.h"
-#include "backend/sdl/TextureCache.h"
+#include "tests/sdl/SdlTestKit.h"
+#include "platform/backend/sdl/LineStrip.h"
+#include "platform/backend/sdl/TextureCache.h"
 
 #include <cmath>
 

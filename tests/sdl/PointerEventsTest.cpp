@@ -1,5 +1,5 @@
 // The game's one pointer out of SDL's mouse and touch events.
-#include "backend/sdl/PointerEvents.h"
+#include "platform/backend/sdl/PointerEvents.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Every shipped scene renders through the software renderer without a window, and shows a picture:
 // many colours, none of them covering nearly all of it.
-#include "GameTestKit.h"
-#include "SdlTestKit.h"
+#include "tests/GameTestKit.h"
+#include "tests/sdl/SdlTestKit.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
-#include "BalloonPlayer.h"
+#include "games/balloons/autoplay/BalloonPlayer.h"
 
-#include "core/Engine.h"
-#include "render/Camera.h"
-#include "render/Label.h"
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Label.h"
 
 #include <algorithm>
 

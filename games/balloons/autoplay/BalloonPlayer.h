@@ -1,7 +1,7 @@
 #pragma once
-#include "autoplay/Autoplay.h"
+#include "shell/autoplay/Autoplay.h"
 
-#include "core/ObjectRef.h"
+#include "platform/core/ObjectRef.h"
 
 #include <vector>
 

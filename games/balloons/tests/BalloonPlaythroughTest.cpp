@@ -1,12 +1,12 @@
 // The shipped balloon level played to its end by its autoplay player, winning and losing.
-#include "GameTestKit.h"
-#include "autoplay/Autoplay.h"
-#include "balloons/balonKodu.h"
-#include "balloons/balonYonetici.h"
+#include "tests/GameTestKit.h"
+#include "shell/autoplay/Autoplay.h"
+#include "games/balloons/balonKodu.h"
+#include "games/balloons/balonYonetici.h"
 
-#include "audio/Audio.h"
-#include "input/Input.h"
-#include "render/Label.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/render/Label.h"
 
 #include <algorithm>
 

@@ -1,17 +1,17 @@
 // The balloon level's rules on a small fixture: one balloon template, seven spawn points, a target
 // label, green and red markers and a panel, with the real sound board.
-#include "GameTestKit.h"
-#include "balloons/balonKodu.h"
-#include "balloons/balonYonetici.h"
+#include "tests/GameTestKit.h"
+#include "games/balloons/balonKodu.h"
+#include "games/balloons/balonYonetici.h"
 
-#include "anim/StateMachine.h"
-#include "audio/Audio.h"
-#include "input/Input.h"
-#include "render/Camera.h"
-#include "render/Label.h"
-#include "render/Particles.h"
-#include "render/Sprite.h"
-#include "scene/SceneLoader.h"
+#include "platform/anim/StateMachine.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Label.h"
+#include "platform/render/Particles.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/SceneLoader.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "BallsPlayer.h"
+#include "games/balls/autoplay/BallsPlayer.h"
 
 #include <string>
 

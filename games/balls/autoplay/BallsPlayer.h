@@ -1,5 +1,5 @@
 #pragma once
-#include "autoplay/Autoplay.h"
+#include "shell/autoplay/Autoplay.h"
 
 namespace fn {
 

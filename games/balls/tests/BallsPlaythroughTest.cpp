@@ -1,9 +1,9 @@
 // The shipped numbered balls level played to its end panel by its autoplay player.
-#include "GameTestKit.h"
-#include "autoplay/Autoplay.h"
+#include "tests/GameTestKit.h"
+#include "shell/autoplay/Autoplay.h"
 
-#include "audio/Audio.h"
-#include "input/Input.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
 // The numbered balls rules on a small fixture: twelve balls in a row, the manager with the real
 // sound board, and a panel.
-#include "GameTestKit.h"
-#include "balls/sayitut.h"
-#include "balls/topYonetici.h"
+#include "tests/GameTestKit.h"
+#include "games/balls/sayitut.h"
+#include "games/balls/topYonetici.h"
 
-#include "anim/Animation.h"
-#include "audio/Audio.h"
-#include "input/Input.h"
-#include "render/Camera.h"
-#include "render/Label.h"
-#include "render/Particles.h"
-#include "scene/SceneLoader.h"
+#include "platform/anim/Animation.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Label.h"
+#include "platform/render/Particles.h"
+#include "platform/scene/SceneLoader.h"
 
 #include <algorithm>
 #include <cmath>

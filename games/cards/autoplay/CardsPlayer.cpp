@@ -1,7 +1,7 @@
 // Plays the card table as a child with a good memory: it turns cards over two at a time, remembers
 // every number it has seen, takes a pair as soon as it knows both cards, and asks the owl for one
 // peek at every card early on.
-#include "CardsPlayer.h"
+#include "games/cards/autoplay/CardsPlayer.h"
 
 #include "shell/autoplay/Autoplay.h"
 

@@ -1,19 +1,19 @@
 // The card table on a fixture built in code: a "Canvas" with the sound board and the board, 24 plain
 // cards with the level's own clips, and the owl "Button" that asks for a peek. Taps are real pointer
 // presses and releases at the centre of the element on the screen.
-#include "cards/NumaraBulma.h"
-#include "cards/tiklaDondur.h"
+#include "games/cards/NumaraBulma.h"
+#include "games/cards/tiklaDondur.h"
 
-#include "anim/Animation.h"
-#include "audio/Audio.h"
-#include "core/AssetStore.h"
-#include "core/Engine.h"
-#include "input/Input.h"
-#include "render/Label.h"
-#include "render/Layout.h"
-#include "scene/SceneLoader.h"
+#include "platform/anim/Animation.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/AssetStore.h"
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/Label.h"
+#include "platform/render/Layout.h"
+#include "platform/scene/SceneLoader.h"
 
-#include "GameTestKit.h"
+#include "tests/GameTestKit.h"
 
 #include <gtest/gtest.h>
 

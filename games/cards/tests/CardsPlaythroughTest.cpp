@@ -1,8 +1,8 @@
 // The shipped card level played to its end through real taps, as the autoplay player does it.
-#include "cards/tiklaDondur.h"
+#include "games/cards/tiklaDondur.h"
 
-#include "GameTestKit.h"
-#include "audio/Audio.h"
+#include "tests/GameTestKit.h"
+#include "platform/audio/Audio.h"
 #include "shell/autoplay/Autoplay.h"
 
 #include <algorithm>

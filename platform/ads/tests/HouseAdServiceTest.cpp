@@ -1,7 +1,7 @@
 // The built-in ad service: loads on a set time, events on the game's loop, one banner slot at the
 // top, and a full-screen ad that holds the game until it is closed, with a grown-up gate.
-#include "ads/HouseAdService.h"
-#include "EngineTestKit.h"
+#include "platform/ads/HouseAdService.h"
+#include "tests/EngineTestKit.h"
 
 #include <variant>
 

@@ -1,9 +1,9 @@
 #pragma once
 // A small engine with a scene built in code and its own asset folder, for the clip tests.
-#include "EngineTestKit.h"
-#include "anim/Animation.h"
-#include "core/AssetStore.h"
-#include "core/Engine.h"
+#include "tests/EngineTestKit.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/AssetStore.h"
+#include "platform/Engine.h"
 
 #include <gtest/gtest.h>
 

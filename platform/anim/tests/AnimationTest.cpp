@@ -1,6 +1,6 @@
-#include "AnimFixture.h"
-#include "anim/Clip.h"
-#include "render/Sprite.h"
+#include "platform/anim/tests/AnimFixture.h"
+#include "platform/anim/Clip.h"
+#include "platform/render/Sprite.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "anim/StateMachine.h"
-#include "AnimFixture.h"
+#include "platform/anim/StateMachine.h"
+#include "platform/anim/tests/AnimFixture.h"
 
 #include <gmock/gmock.h>
 

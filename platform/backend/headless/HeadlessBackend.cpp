@@ -1,8 +1,8 @@
-#include "HeadlessBackend.h"
+#include "platform/backend/headless/HeadlessBackend.h"
 
-#include "audio/Audio.h"
-#include "core/Engine.h"
-#include "render/DrawList.h"
+#include "platform/audio/Audio.h"
+#include "platform/Engine.h"
+#include "platform/render/DrawList.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "backend/Backend.h"
+#include "platform/backend/Backend.h"
 
 #include <cstddef>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/AssetStore.h"
+#include "platform/core/AssetStore.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
-#include "DrawListPainter.h"
+#include "platform/backend/sdl/DrawListPainter.h"
 
-#include "LineStrip.h"
-#include "SdlColor.h"
+#include "platform/backend/sdl/LineStrip.h"
+#include "platform/backend/sdl/SdlColor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
-#include "TextCache.h"
-#include "TextureCache.h"
-#include "render/DrawList.h"
+#include "platform/backend/sdl/TextCache.h"
+#include "platform/backend/sdl/TextureCache.h"
+#include "platform/render/DrawList.h"
 
 #include <SDL.h>
 

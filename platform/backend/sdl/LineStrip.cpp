@@ -1,6 +1,6 @@
-#include "LineStrip.h"
+#include "platform/backend/sdl/LineStrip.h"
 
-#include "SdlColor.h"
+#include "platform/backend/sdl/SdlColor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-#include "render/DrawList.h"
+#include "platform/render/DrawList.h"
 
 #include <SDL.h>
 

@@ -1,8 +1,8 @@
-#include "Mixer.h"
+#include "platform/backend/sdl/Mixer.h"
 
-#include "AssetFile.h"
-#include "audio/Audio.h"
-#include "core/Engine.h"
+#include "platform/backend/sdl/AssetFile.h"
+#include "platform/audio/Audio.h"
+#include "platform/Engine.h"
 
 #include <algorithm>
 

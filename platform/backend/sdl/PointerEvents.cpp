@@ -1,4 +1,4 @@
-#include "PointerEvents.h"
+#include "platform/backend/sdl/PointerEvents.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "input/Input.h"
+#include "platform/input/Input.h"
 
 #include <SDL.h>
 

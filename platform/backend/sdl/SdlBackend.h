@@ -1,7 +1,7 @@
 #pragma once
 // The real backend: a window drawn with SDL2, text with SDL2_ttf, pictures with SDL2_image and sound
 // with SDL2_mixer.
-#include "backend/Backend.h"
+#include "platform/backend/Backend.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
-#include "SdlWindowBackend.h"
+#include "platform/backend/sdl/SdlWindowBackend.h"
 
-#include "audio/Audio.h"
-#include "core/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/Engine.h"
 
 #include <SDL_ttf.h>
 

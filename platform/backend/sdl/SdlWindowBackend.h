@@ -1,8 +1,8 @@
 #pragma once
-#include "DrawListPainter.h"
-#include "Mixer.h"
-#include "PointerEvents.h"
-#include "SdlBackend.h"
+#include "platform/backend/sdl/DrawListPainter.h"
+#include "platform/backend/sdl/Mixer.h"
+#include "platform/backend/sdl/PointerEvents.h"
+#include "platform/backend/sdl/SdlBackend.h"
 
 #include <SDL.h>
 

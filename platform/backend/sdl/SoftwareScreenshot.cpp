@@ -1,6 +1,6 @@
-#include "DrawListPainter.h"
-#include "SdlBackend.h"
-#include "core/Engine.h"
+#include "platform/backend/sdl/DrawListPainter.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/Engine.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>

@@ -1,9 +1,9 @@
-#include "TextCache.h"
+#include "platform/backend/sdl/TextCache.h"
 
-#include "AssetFile.h"
-#include "SdlColor.h"
-#include "SurfaceLimits.h"
-#include "core/Engine.h"
+#include "platform/backend/sdl/AssetFile.h"
+#include "platform/backend/sdl/SdlColor.h"
+#include "platform/backend/sdl/SurfaceLimits.h"
+#include "platform/Engine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
-#include "FrameCache.h"
-#include "render/DrawList.h"
+#include "platform/backend/sdl/FrameCache.h"
+#include "platform/render/DrawList.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

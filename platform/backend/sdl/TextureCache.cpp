@@ -1,9 +1,9 @@
-#include "TextureCache.h"
+#include "platform/backend/sdl/TextureCache.h"
 
-#include "SurfaceLimits.h"
-#include "core/AssetStore.h"
-#include "core/Engine.h"
-#include "render/PictureSize.h"
+#include "platform/backend/sdl/SurfaceLimits.h"
+#include "platform/core/AssetStore.h"
+#include "platform/Engine.h"
+#include "platform/render/PictureSize.h"
 
 #include <SDL_image.h>
 

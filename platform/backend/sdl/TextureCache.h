@@ -1,5 +1,5 @@
 #pragma once
-#include "FrameCache.h"
+#include "platform/backend/sdl/FrameCache.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
-#include "InputFixture.h"
+#include "platform/input/tests/InputFixture.h"
 
-#include "input/Button.h"
+#include "platform/input/Button.h"
 
 namespace eng::testing {
 namespace {

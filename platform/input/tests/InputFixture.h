@@ -1,12 +1,12 @@
 #pragma once
 // Small scenes built in code for the input tests: world boxes with colliders, canvases with UI
 // panels, and probe components that write down every pointer hook they hear.
-#include "core/Engine.h"
-#include "input/Input.h"
-#include "physics/Colliders.h"
-#include "render/Canvas.h"
-#include "render/Image.h"
-#include "render/Sprite.h"
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Colliders.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Image.h"
+#include "platform/render/Sprite.h"
 
 #include <gtest/gtest.h>
 

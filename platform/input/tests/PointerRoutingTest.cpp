@@ -1,6 +1,6 @@
-#include "InputFixture.h"
+#include "platform/input/tests/InputFixture.h"
 
-#include "ads/AdService.h"
+#include "platform/ads/AdService.h"
 
 namespace eng::testing {
 namespace {

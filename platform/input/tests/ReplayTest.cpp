@@ -1,4 +1,4 @@
-#include "InputFixture.h"
+#include "platform/input/tests/InputFixture.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

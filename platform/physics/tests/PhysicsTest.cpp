@@ -1,6 +1,6 @@
-#include "physics/Physics.h"
-#include "EngineTestKit.h"
-#include "physics/Colliders.h"
+#include "platform/physics/Physics.h"
+#include "tests/EngineTestKit.h"
+#include "platform/physics/Colliders.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

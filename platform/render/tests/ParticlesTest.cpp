@@ -1,5 +1,5 @@
-#include "RenderTest.h"
-#include "render/Particles.h"
+#include "platform/render/tests/RenderTest.h"
+#include "platform/render/Particles.h"
 
 namespace rendertest {
 

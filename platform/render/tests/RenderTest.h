@@ -1,9 +1,9 @@
 #pragma once
 // A scene built in code over a scratch asset folder, and readers of the draw list it makes.
-#include "EngineTestKit.h"
-#include "core/SceneObject.h"
-#include "render/Camera.h"
-#include "render/DrawList.h"
+#include "tests/EngineTestKit.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 
 #include <vector>
 

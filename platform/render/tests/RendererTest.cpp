@@ -1,12 +1,12 @@
-#include "RenderTest.h"
-#include "FixtureComponents.h"
-#include "ads/AdService.h"
-#include "render/Canvas.h"
-#include "render/Image.h"
-#include "render/Label.h"
-#include "render/Line.h"
-#include "render/PictureSize.h"
-#include "render/Sprite.h"
+#include "platform/render/tests/RenderTest.h"
+#include "tests/fixtures/components/FixtureComponents.h"
+#include "platform/ads/AdService.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Image.h"
+#include "platform/render/Label.h"
+#include "platform/render/Line.h"
+#include "platform/render/PictureSize.h"
+#include "platform/render/Sprite.h"
 
 namespace rendertest {
 

@@ -1,12 +1,12 @@
-#include "Engine.h"
+#include "platform/Engine.h"
 
-#include "AssetStore.h"
-#include "ads/HouseAdService.h"
-#include "audio/Audio.h"
-#include "input/Input.h"
-#include "physics/Physics.h"
-#include "render/Renderer.h"
-#include "scene/SceneLoader.h"
+#include "platform/core/AssetStore.h"
+#include "platform/ads/HouseAdService.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace eng {
 

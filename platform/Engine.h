@@ -1,11 +1,11 @@
 #pragma once
-#include "Clock.h"
-#include "Log.h"
-#include "Prefs.h"
-#include "Random.h"
-#include "Registry.h"
-#include "Routines.h"
-#include "Scene.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Routines.h"
+#include "platform/core/Scene.h"
 
 #include <memory>
 #include <string>
