@@ -1,14 +1,14 @@
 // first-numbers: the command line, the backend, and the frame loop.
 #include "app/CommandLine.h"
-#include "tests/fixtures/components/FixtureComponents.h"
+#include "app/registerGame.h"
+#include "platform/Engine.h"
 #include "platform/audio/Audio.h"
-#include "shell/autoplay/Autoplay.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/AssetStore.h"
-#include "platform/Engine.h"
 #include "platform/input/Input.h"
-#include "app/registerGame.h"
 #include "platform/scene/Dump.h"
+#include "shell/autoplay/Autoplay.h"
+#include "tests/fixtures/components/FixtureComponents.h"
 #ifdef FN_HAVE_SDL
 #include "platform/backend/sdl/SdlBackend.h"
 #endif

@@ -11,7 +11,7 @@
 namespace {
 
 class Spinner : public eng::Component {
-public:
+  public:
     float speed = 90; // degrees per second
     static void describe(eng::TypeBuilder<Spinner>& t) { t.field("speed", &Spinner::speed); }
     void update() override { object().transform.rotation.z += speed * dt(); }
@@ -33,7 +33,8 @@ std::unique_ptr<eng::Engine> engineWith(int objects) {
 
 void BM_Frame(benchmark::State& state) {
     auto engine = engineWith(int(state.range(0)));
-    for (auto _ : state) engine->runFrame(1.0f / 60);
+    for (auto _ : state)
+        engine->runFrame(1.0f / 60);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Frame)->Arg(100)->Arg(1000)->Arg(5000);
@@ -41,14 +42,16 @@ BENCHMARK(BM_Frame)->Arg(100)->Arg(1000)->Arg(5000);
 void BM_FindByName(benchmark::State& state) {
     auto engine = engineWith(int(state.range(0)));
     const std::string last = "o" + std::to_string(state.range(0) - 1);
-    for (auto _ : state) benchmark::DoNotOptimize(engine->scene()->find(last));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine->scene()->find(last));
 }
 BENCHMARK(BM_FindByName)->Arg(100)->Arg(1000);
 
 void BM_CloneAndDestroy(benchmark::State& state) {
     auto engine = engineWith(10);
     eng::SceneObject* source = engine->scene()->find("o0");
-    for (int i = 0; i < 20; ++i) source->addChild(std::make_shared<eng::SceneObject>("child"));
+    for (int i = 0; i < 20; ++i)
+        source->addChild(std::make_shared<eng::SceneObject>("child"));
     for (auto _ : state) {
         engine->scene()->destroy(engine->scene()->clone(*source));
         engine->scene()->flushDestroys();
@@ -77,7 +80,8 @@ void BM_BuildDrawList(benchmark::State& state) {
         scene->root().addChild(std::move(obj));
     }
     engine.setScene(std::move(scene));
-    for (auto _ : state) engine.renderer().build();
+    for (auto _ : state)
+        engine.renderer().build();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_BuildDrawList)->Arg(100)->Arg(1000);
@@ -95,7 +99,8 @@ void BM_PhysicsStep(benchmark::State& state) {
         obj->addComponent(std::make_unique<eng::BoxCollider>());
         engine->scene()->root().addChild(std::move(obj));
     }
-    for (auto _ : state) engine->physics().step(eng::Physics::kStep);
+    for (auto _ : state)
+        engine->physics().step(eng::Physics::kStep);
 }
 BENCHMARK(BM_PhysicsStep)->Arg(100)->Arg(1000);
 

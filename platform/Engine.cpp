@@ -1,8 +1,8 @@
 #include "platform/Engine.h"
 
-#include "platform/core/AssetStore.h"
 #include "platform/ads/HouseAdService.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/AssetStore.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
@@ -32,8 +32,8 @@ const std::string& Engine::activeSceneName() const {
 bool Engine::isPlainSceneName(const std::string& name) {
     if (name.empty() || name.size() > 64 || name == "." || name == "..") return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == '.';
         if (!ok) return false;
     }
     return name.find("..") == std::string::npos;
@@ -60,8 +60,10 @@ bool Engine::loadSceneNow(const std::string& name) {
 }
 
 void Engine::setScene(std::unique_ptr<Scene> scene) {
-    if (inFrame_) pendingScene_ = std::move(scene);
-    else replaceScene(std::move(scene));
+    if (inFrame_)
+        pendingScene_ = std::move(scene);
+    else
+        replaceScene(std::move(scene));
 }
 
 void Engine::replaceScene(std::unique_ptr<Scene> next) {
@@ -95,7 +97,7 @@ void Engine::runFrame(float realSeconds) {
     input_->process(); // step 1 (under a full-screen ad, the ad takes the pointer)
     if (scene_ && !paused) {
         physics_->step(clock.dt); // 2
-        for (Component* c : due) // 3
+        for (Component* c : due)  // 3
             if (!c->started_ && runnable(c)) {
                 c->started_ = true;
                 c->start();
@@ -103,7 +105,7 @@ void Engine::runFrame(float realSeconds) {
         for (Component* c : all) // 4
             if (c->started_ && runnable(c)) c->update();
         routines.runDue(clock.time); // 5
-        for (Component* c : all) // 6
+        for (Component* c : all)     // 6
             if (c->started_ && runnable(c)) c->lateUpdate();
         scene_->flushDestroys(); // 7
     }

@@ -27,7 +27,7 @@ struct ScreenInfo {
 
 // Owns the systems and the current scene, and runs one frame per call.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
 
@@ -74,7 +74,7 @@ public:
     // Scene faults (a missing object, an empty reference) are logged, never thrown.
     void fault(const std::string& message) { log.line("scene: " + message); }
 
-private:
+  private:
     void replaceScene(std::unique_ptr<Scene> next);
 
     std::unique_ptr<AssetStore> assets_;

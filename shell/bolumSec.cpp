@@ -1,7 +1,7 @@
 #include "shell/bolumSec.h"
 
-#include "shell/VelmoScript.h"
 #include "platform/Engine.h"
+#include "shell/VelmoScript.h"
 
 #include <climits>
 

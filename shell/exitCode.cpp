@@ -1,7 +1,7 @@
 #include "shell/exitCode.h"
 
-#include "shell/VelmoScript.h"
 #include "platform/Engine.h"
+#include "shell/VelmoScript.h"
 
 namespace fn {
 

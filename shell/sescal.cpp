@@ -1,7 +1,7 @@
 #include "shell/sescal.h"
 
-#include "platform/audio/AudioPlayer.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioPlayer.h"
 
 namespace fn {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "shell/canvasPanel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "shell/canvasPanel.h"
 
 namespace fn {
 

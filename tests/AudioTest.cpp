@@ -1,8 +1,8 @@
 // Audio players: one-shots that overlap at a volume scale, the player's own clip restarted, "is
 // playing" over the clip's length in real time, and the sound log.
 #include "platform/audio/Audio.h"
-#include "tests/EngineTestKit.h"
 #include "platform/audio/AudioPlayer.h"
+#include "tests/EngineTestKit.h"
 
 using namespace testkit;
 

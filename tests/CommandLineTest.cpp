@@ -15,10 +15,35 @@ fn::ParseResult parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto r = parse({"--scene", "3", "--assets", "a", "--lang", "en", "--seed", "7", "--prefs", "p.json",
-                          "--window", "800x600", "--fullscreen", "--headless", "--frames", "90", "--autoplay=lose",
-                          "--replay", "r.jsonl", "--record", "w.jsonl", "--screenshot", "s.png", "--dump", "d.json",
-                          "--log", "l.txt", "--sound-log", "s.txt"});
+    const auto r = parse({"--scene",
+                          "3",
+                          "--assets",
+                          "a",
+                          "--lang",
+                          "en",
+                          "--seed",
+                          "7",
+                          "--prefs",
+                          "p.json",
+                          "--window",
+                          "800x600",
+                          "--fullscreen",
+                          "--headless",
+                          "--frames",
+                          "90",
+                          "--autoplay=lose",
+                          "--replay",
+                          "r.jsonl",
+                          "--record",
+                          "w.jsonl",
+                          "--screenshot",
+                          "s.png",
+                          "--dump",
+                          "d.json",
+                          "--log",
+                          "l.txt",
+                          "--sound-log",
+                          "s.txt"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_EQ(o.scene, "3");
@@ -35,12 +60,24 @@ TEST(CommandLineTest, ReadsEveryOption) {
 
 TEST(CommandLineTest, RefusesBadInputWithAReason) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--frames"},           {"--frames", "0"},        {"--frames", "12x"},     {"--seconds", "-1"},
-        {"--seconds", "nan"},   {"--seconds", "inf"},     {"--seconds", "1e300"},  {"--seed", "-3"},
-        {"--window", "big"},    {"--window", "10x10"},    {"--lang", "de"},        {"--nope"},
+        {"--frames"},
+        {"--frames", "0"},
+        {"--frames", "12x"},
+        {"--seconds", "-1"},
+        {"--seconds", "nan"},
+        {"--seconds", "inf"},
+        {"--seconds", "1e300"},
+        {"--seed", "-3"},
+        {"--window", "big"},
+        {"--window", "10x10"},
+        {"--lang", "de"},
+        {"--nope"},
         {"--frames", "5", "--seconds", "1"},
         {"--replay", "a", "--record", "a"},
-        {"--prefs", ""},        {"--replay", ""},         {"--assets", ""},        {"--log", ""},
+        {"--prefs", ""},
+        {"--replay", ""},
+        {"--assets", ""},
+        {"--log", ""},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0]);
@@ -53,8 +90,9 @@ TEST(CommandLineTest, AnOutputFileThatCannotBeWrittenEndsTheRunWithExit1) {
     for (const char* option : {"--log", "--dump", "--sound-log", "--screenshot", "--record"}) {
         SCOPED_TRACE(option);
         const std::string cmd = std::string("'") + FN_BINARY + "' --headless --assets '" + FN_SOURCE_DIR +
-                                "/tests/fixtures' --scene contract --frames 2 --prefs '" + dir.file("p.json") +
-                                "' " + option + " '" + dir.file("no-such-folder/out") + "' 2>/dev/null";
+                                "/tests/fixtures' --scene contract --frames 2 --prefs '" +
+                                dir.file("p.json") + "' " + option + " '" + dir.file("no-such-folder/out") +
+                                "' 2>/dev/null";
         const int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1);

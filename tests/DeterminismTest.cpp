@@ -16,12 +16,12 @@ std::string slurp(const std::string& path) {
 }
 
 class DeterminismTest : public ::testing::Test {
-protected:
+  protected:
     // Runs the game headless on the fixture scene with `args`; returns its exit status.
     int run(const std::string& args) {
         const std::string cmd = std::string("'") + FN_BINARY + "' --headless --assets '" + FN_SOURCE_DIR +
-                                "/tests/fixtures' --scene contract --prefs '" + dir.file("prefs.json") + "' " + args +
-                                " 2>>'" + dir.file("stderr.txt") + "'";
+                                "/tests/fixtures' --scene contract --prefs '" + dir.file("prefs.json") +
+                                "' " + args + " 2>>'" + dir.file("stderr.txt") + "'";
         return std::system(cmd.c_str());
     }
     std::string at(const std::string& name) { return dir.file(name); }
@@ -44,12 +44,15 @@ TEST_F(DeterminismTest, AReplayOfARecordingGivesTheSameRun) {
     const std::string rec = at("taps.jsonl");
     {
         std::ofstream out(rec);
-        out << R"({"window":[1280,720],"scene":"contract","seed":5})" << "\n"
-            << R"({"frame":30,"type":"down","x":1000,"y":216})" << "\n"
-            << R"({"frame":31,"type":"up","x":1000,"y":216})" << "\n";
+        out << R"({"window":[1280,720],"scene":"contract","seed":5})"
+            << "\n"
+            << R"({"frame":30,"type":"down","x":1000,"y":216})"
+            << "\n"
+            << R"({"frame":31,"type":"up","x":1000,"y":216})"
+            << "\n";
     }
-    ASSERT_EQ(run("--replay '" + rec + "' --frames 90 --record '" + at("again.jsonl") + "' --dump '" + at("a.json") +
-                  "' --sound-log '" + at("sounds.txt") + "'"),
+    ASSERT_EQ(run("--replay '" + rec + "' --frames 90 --record '" + at("again.jsonl") + "' --dump '" +
+                  at("a.json") + "' --sound-log '" + at("sounds.txt") + "'"),
               0)
         << slurp(at("stderr.txt"));
     ASSERT_EQ(run("--replay '" + at("again.jsonl") + "' --frames 90 --dump '" + at("b.json") + "'"), 0)

@@ -1,7 +1,7 @@
 // The state dump that tools and bug reports read: its keys and what each holds.
 #include "platform/scene/Dump.h"
-#include "tests/EngineTestKit.h"
 #include "platform/render/Label.h"
+#include "tests/EngineTestKit.h"
 
 using namespace testkit;
 

@@ -1,9 +1,9 @@
 #pragma once
 // Shared fixtures of the engine tests: an engine with in-memory preferences, a scene built in code,
 // a probe component that writes down every hook it gets, and a scratch asset folder.
+#include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/AssetStore.h"
-#include "platform/Engine.h"
 #include "platform/input/Input.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ inline std::vector<std::string>& events() {
 }
 
 class Probe : public eng::Component {
-public:
+  public:
     eng::ObjectRef target;
     int value = 0;
     std::string note;
@@ -50,7 +50,7 @@ public:
 
 // A scratch folder under the system's temporary folder, removed at the end.
 class TempDir {
-public:
+  public:
     TempDir() {
         path_ = std::filesystem::temp_directory_path() /
                 ("fn-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
@@ -64,7 +64,7 @@ public:
         std::ofstream(path_ / rel, std::ios::binary) << text;
     }
 
-private:
+  private:
     static int& counter() {
         static int n = 0;
         return n;
@@ -105,7 +105,7 @@ inline void tapAt(eng::Engine& engine, eng::Vec2 px) {
 }
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest() {
         engine.log.setEcho(false);
         engine.registry.add<Probe>("Probe");
@@ -115,13 +115,15 @@ protected:
         engine.setScene(std::move(s));
     }
     // A new object with a probe, under `parent` or at the top.
-    eng::SceneObject& add(const std::string& name, eng::SceneObject* parent = nullptr, bool withProbe = true) {
+    eng::SceneObject& add(const std::string& name, eng::SceneObject* parent = nullptr,
+                          bool withProbe = true) {
         auto obj = std::make_shared<eng::SceneObject>(name);
         if (withProbe) obj->addComponent(std::make_unique<Probe>());
         return (parent ? *parent : scene->root()).addChild(std::move(obj));
     }
     void frames(int n = 1) {
-        for (int i = 0; i < n; ++i) engine.runFrame(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            engine.runFrame(1.0f / 60);
     }
     std::vector<std::string> eventsOf(const std::string& name) const {
         std::vector<std::string> out;

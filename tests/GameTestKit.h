@@ -1,7 +1,7 @@
 #pragma once
 // Tests of the game itself: an engine with every game component on the shipped assets.
-#include "tests/EngineTestKit.h"
 #include "app/registerGame.h"
+#include "tests/EngineTestKit.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // Lifecycle hooks, frame order, timed routines and the game clock.
-#include "tests/EngineTestKit.h"
 #include "platform/ads/AdService.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Colliders.h"
+#include "tests/EngineTestKit.h"
 
 using namespace testkit;
 
@@ -150,9 +150,16 @@ TEST_F(LifecycleTest, RoutinesAreDroppedByHidingAndDestroyingButNotByDisabling) 
         bool runs;
     };
     const Case cases[] = {
-        {"hide the object", [](eng::Scene&, eng::SceneObject&, eng::SceneObject& k) { k.setShown(false); }, false},
-        {"hide a parent", [](eng::Scene&, eng::SceneObject& p, eng::SceneObject&) { p.setShown(false); }, false},
-        {"hide and show again", [](eng::Scene&, eng::SceneObject&, eng::SceneObject& k) { k.setShown(false); k.setShown(true); }, false},
+        {"hide the object", [](eng::Scene&, eng::SceneObject&, eng::SceneObject& k) { k.setShown(false); },
+         false},
+        {"hide a parent", [](eng::Scene&, eng::SceneObject& p, eng::SceneObject&) { p.setShown(false); },
+         false},
+        {"hide and show again",
+         [](eng::Scene&, eng::SceneObject&, eng::SceneObject& k) {
+             k.setShown(false);
+             k.setShown(true);
+         },
+         false},
         {"move under a hidden object",
          [](eng::Scene& s, eng::SceneObject&, eng::SceneObject& k) {
              auto& hidden = s.root().addChild(std::make_shared<eng::SceneObject>("hidden"));
@@ -160,9 +167,12 @@ TEST_F(LifecycleTest, RoutinesAreDroppedByHidingAndDestroyingButNotByDisabling) 
              hidden.addChild(k.shared_from_this());
          },
          false},
-        {"destroy the object", [](eng::Scene& s, eng::SceneObject&, eng::SceneObject& k) { s.destroy(&k); }, false},
-        {"destroy a parent", [](eng::Scene& s, eng::SceneObject& p, eng::SceneObject&) { s.destroy(&p); }, false},
-        {"disable the component", [](eng::Scene&, eng::SceneObject&, eng::SceneObject& k) { k.get<Probe>()->enabled = false; }, true},
+        {"destroy the object", [](eng::Scene& s, eng::SceneObject&, eng::SceneObject& k) { s.destroy(&k); },
+         false},
+        {"destroy a parent", [](eng::Scene& s, eng::SceneObject& p, eng::SceneObject&) { s.destroy(&p); },
+         false},
+        {"disable the component",
+         [](eng::Scene&, eng::SceneObject&, eng::SceneObject& k) { k.get<Probe>()->enabled = false; }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,7 +198,7 @@ TEST_F(LifecycleTest, RoutinesAreDroppedByHidingAndDestroyingButNotByDisabling) 
 
 // An ad service whose full-screen ad covers the game while `covering` is set.
 class CoveringAds : public eng::AdService {
-public:
+  public:
     bool covering = false;
     void update(float) override {}
     bool coversGame() const override { return covering; }

@@ -147,10 +147,12 @@ TEST_F(ObjectsTest, CloneIsPlacedAsTheCallSays) {
     auto& canvas = add("canvas", nullptr, false);
     canvas.rect = std::make_unique<eng::RectLayout>(eng::RectLayout{{0, 0}, {0, 0}, {0, 0}, {1280, 720}});
     auto& panel = add("panel", &canvas, false);
-    panel.rect = std::make_unique<eng::RectLayout>(eng::RectLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}});
+    panel.rect = std::make_unique<eng::RectLayout>(
+        eng::RectLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 400}});
     auto& piece = add("piece", nullptr, false);
     for (const eng::Vec2 anchor : {eng::Vec2{0, 0}, eng::Vec2{0.5f, 0.5f}, eng::Vec2{1, 0.25f}}) {
-        piece.rect = std::make_unique<eng::RectLayout>(eng::RectLayout{anchor, anchor, {0.5f, 0.5f}, {50, 50}});
+        piece.rect =
+            std::make_unique<eng::RectLayout>(eng::RectLayout{anchor, anchor, {0.5f, 0.5f}, {50, 50}});
         eng::SceneObject* ui = scene->cloneAt(piece, {700, 300, 0}, 0, &panel);
         EXPECT_NEAR(ui->worldPosition().x, 700, 1e-3f) << anchor.x;
         EXPECT_NEAR(ui->worldPosition().y, 300, 1e-3f) << anchor.x;

@@ -20,7 +20,8 @@ std::size_t prefsLines(const eng::Log& log) {
 
 TEST(PrefsTest, UnusableFilesReadAsEmptyWithOneLogLine) {
     // Far deeper than any stored value: writing it back would recurse as deep.
-    const std::string deep = R"({"dil": "en", "x": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string deep =
+        R"({"dil": "en", "x": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const std::string large = R"({"dil": "en", "x": ")" + std::string(2 << 20, 'a') + "\"}";
     struct Case {
         const char* what;
@@ -82,7 +83,8 @@ TEST(PrefsTest, ValuesSurviveARestartAndWrongKindsReadAsTheFallback) {
     EXPECT_FALSE(prefs.has("other"));
     // Values of other kinds, and an integer beyond the stored kind's range, are not read as values of
     // ours, but a change keeps them in the file.
-    std::ofstream(dir.file("other.json")) << R"({"sayac": 18446744073709551615, "x": true, "y": 2.5, "dil": "tr"})";
+    std::ofstream(dir.file("other.json"))
+        << R"({"sayac": 18446744073709551615, "x": true, "y": 2.5, "dil": "tr"})";
     eng::Prefs other(log);
     other.open(dir.file("other.json"));
     EXPECT_TRUE(other.has("sayac"));
@@ -91,7 +93,8 @@ TEST(PrefsTest, ValuesSurviveARestartAndWrongKindsReadAsTheFallback) {
     EXPECT_EQ(other.getString("dil"), "tr");
     other.setInt("sayac", 1);
     std::ifstream in(dir.file("other.json"));
-    EXPECT_EQ(nlohmann::json::parse(in), nlohmann::json::parse(R"({"sayac": 1, "x": true, "y": 2.5, "dil": "tr"})"));
+    EXPECT_EQ(nlohmann::json::parse(in),
+              nlohmann::json::parse(R"({"sayac": 1, "x": true, "y": 2.5, "dil": "tr"})"));
     // Only the file itself is left in the folder: no temporary files.
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path() / "sub"))

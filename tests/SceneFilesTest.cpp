@@ -1,7 +1,7 @@
 // Scene and template files: loading by plain name only, and bad files refused with a message that
 // names the file and the place in it, while the current scene keeps running.
-#include "tests/EngineTestKit.h"
 #include "platform/input/Button.h"
+#include "tests/EngineTestKit.h"
 
 using namespace testkit;
 
@@ -10,15 +10,18 @@ namespace {
 // `levels` objects, each the only child of the one before; the deepest is `deepest`.
 std::string nestedObjects(int levels, const std::string& deepest = R"({"name": "o"})") {
     std::string s;
-    for (int i = 1; i < levels; ++i) s += R"({"name": "o", "children": [)";
+    for (int i = 1; i < levels; ++i)
+        s += R"({"name": "o", "children": [)";
     s += deepest;
-    for (int i = 1; i < levels; ++i) s += "]}";
+    for (int i = 1; i < levels; ++i)
+        s += "]}";
     return s;
 }
 
 std::string repeated(const std::string& s, int times) {
     std::string out;
-    for (int i = 0; i < times; ++i) out += s;
+    for (int i = 0; i < times; ++i)
+        out += s;
     return out;
 }
 
@@ -26,7 +29,8 @@ std::string repeated(const std::string& s, int times) {
 std::string wav(std::uint32_t rate, std::uint32_t byteRate, std::uint32_t bytes) {
     auto le = [](std::uint32_t v, int n) {
         std::string out;
-        for (int i = 0; i < n; ++i) out += char((v >> (8 * i)) & 0xff);
+        for (int i = 0; i < n; ++i)
+            out += char((v >> (8 * i)) & 0xff);
         return out;
     };
     return "RIFF" + le(36 + bytes, 4) + "WAVE" + "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(rate, 4) +
@@ -34,14 +38,16 @@ std::string wav(std::uint32_t rate, std::uint32_t byteRate, std::uint32_t bytes)
 }
 
 class SceneFilesTest : public EngineTest {
-protected:
+  protected:
     SceneFilesTest() {
         engine.assets().setRoot(dir.path().string());
         dir.write("sounds/ok.wav", wav(22050, 44100, 4410));
         dir.write("sounds/slow.wav", wav(1, 2, 5000));
         dir.write("sounds/long.wav", wav(8000, 1, 1000));
-        dir.write("templates/loop.json", R"({"object": {"name": "l", "children": [{"name": "again", "template": "loop"}]}})");
-        dir.write("templates/thing.json", R"({"object": {"name": "thing", "components": [{"type": "Probe", "target": "."}]}})");
+        dir.write("templates/loop.json",
+                  R"({"object": {"name": "l", "children": [{"name": "again", "template": "loop"}]}})");
+        dir.write("templates/thing.json",
+                  R"({"object": {"name": "thing", "components": [{"type": "Probe", "target": "."}]}})");
         dir.write("materials.json", R"({"broken": {"color": "pink"}})");
     }
     // "tall", 60 objects deep, and chain0 ... chain19, each an instance of the next, down to chain20.
@@ -81,7 +87,8 @@ TEST_F(SceneFilesTest, BadFilesAreRefusedNamingTheFileAndThePlace) {
         {R"({"objects": [)", "scene: scenes/bad.json: line 1, column"},
         {R"([1, 2])", "scene: scenes/bad.json: "},
         {R"({"objects": [{"components": []}]})", "scenes/bad.json: /objects/0: an object needs a \"name\""},
-        {R"({"objects": [{"name": "a", "colour": 1}]})", "scenes/bad.json: /objects/0/colour: unknown key \"colour\""},
+        {R"({"objects": [{"name": "a", "colour": 1}]})",
+         "scenes/bad.json: /objects/0/colour: unknown key \"colour\""},
         {R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
          "scenes/bad.json: /objects/0/components/0/type: unknown component \"Nope\""},
         {R"({"objects": [{"name": "a", "components": [{"type": "Probe", "bogus": 1}]}]})",
@@ -96,7 +103,8 @@ TEST_F(SceneFilesTest, BadFilesAreRefusedNamingTheFileAndThePlace) {
         {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "clip": "sounds/none.ogg"}]}]})",
          "scenes/bad.json: /objects/0/components/0/clip: missing asset \"sounds/none.ogg\""},
         {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "clip": "sounds/slow.wav"}]}]})",
-         "scenes/bad.json: /objects/0/components/0/clip: \"sounds/slow.wav\" has 1 samples a second, not 8000 to 192000"},
+         "scenes/bad.json: /objects/0/components/0/clip: \"sounds/slow.wav\" has 1 samples a second, not "
+         "8000 to 192000"},
         {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "clip": "sounds/long.wav"}]}]})",
          "scenes/bad.json: /objects/0/components/0/clip: \"sounds/long.wav\" lasts over ten minutes"},
         {R"({"objects": [{"name": "a", "components": [{"type": "Label", "font": "fonts/none.ttf"}]}]})",
@@ -106,18 +114,25 @@ TEST_F(SceneFilesTest, BadFilesAreRefusedNamingTheFileAndThePlace) {
         {R"({"objects": [{"name": "a", "template": "none"}]})", "scenes/bad.json: /objects/0/template: "},
         {R"({"objects": [{"name": "a", "template": "../scenes/bad"}]})", "not a plain template name"},
         {R"({"objects": [{"name": "a", "template": "loop"}]})", "contains itself"},
-        {R"({"objects": [{"name": "a", "position": [1]}]})", "scenes/bad.json: /objects/0/position: expected [x, y, z]"},
-        {R"({"objects": [{"name": "a", "rotation": 1e39}]})", "scenes/bad.json: /objects/0/rotation: expected a finite number"},
-        {R"({"objects": [{"name": "a", "position": [0, -1e39, 0]}]})", "scenes/bad.json: /objects/0/position/1: expected a finite number"},
-        {R"({"objects": [{"name": "a", "scale": [1, 3.5e38]}]})", "scenes/bad.json: /objects/0/scale/1: expected a finite number"},
-        {R"({"objects": [{"name": "a", "rect": {"size": [1e39, 10]}}]})", "scenes/bad.json: /objects/0/rect/size/0: expected a finite number"},
+        {R"({"objects": [{"name": "a", "position": [1]}]})",
+         "scenes/bad.json: /objects/0/position: expected [x, y, z]"},
+        {R"({"objects": [{"name": "a", "rotation": 1e39}]})",
+         "scenes/bad.json: /objects/0/rotation: expected a finite number"},
+        {R"({"objects": [{"name": "a", "position": [0, -1e39, 0]}]})",
+         "scenes/bad.json: /objects/0/position/1: expected a finite number"},
+        {R"({"objects": [{"name": "a", "scale": [1, 3.5e38]}]})",
+         "scenes/bad.json: /objects/0/scale/1: expected a finite number"},
+        {R"({"objects": [{"name": "a", "rect": {"size": [1e39, 10]}}]})",
+         "scenes/bad.json: /objects/0/rect/size/0: expected a finite number"},
         {R"({"objects": [{"name": "a", "components": [{"type": "AudioPlayer", "volume": 1e39}]}]})",
          "scenes/bad.json: /objects/0/components/0/volume: expected a finite number"},
         {R"({"objects": [{"name": "a", "components": [{"type": "Image", "color": [1, 1, 1e39]}]}]})",
          "scenes/bad.json: /objects/0/components/0/color/2: expected a finite number"},
-        {R"({"objects": [{"name": "a", "rotation": 1e400}]})", "scenes/bad.json: number overflow parsing '1e400'"},
-        {R"({"objects": [)" + nestedObjects(20000) + "]}",
-         "scenes/bad.json: /objects/0" + repeated("/children/0", 100) + ": objects are nested more than 100 deep"},
+        {R"({"objects": [{"name": "a", "rotation": 1e400}]})",
+         "scenes/bad.json: number overflow parsing '1e400'"},
+        {R"({"objects": [)" + nestedObjects(20000) + "]}", "scenes/bad.json: /objects/0" +
+                                                               repeated("/children/0", 100) +
+                                                               ": objects are nested more than 100 deep"},
         {R"({"objects": [)" + nestedObjects(42, R"({"template": "tall"})") + "]}",
          "scenes/bad.json: /objects/0" + repeated("/children/0", 41) +
              "/template: template \"tall\" puts objects more than 100 deep here"},
@@ -155,7 +170,8 @@ TEST_F(SceneFilesTest, ObjectsAndTemplatesNestedUpToTheLimitsLoad) {
 }
 
 TEST_F(SceneFilesTest, CommentsAreAllowedAtEveryLevel) {
-    dir.write("scenes/notes.json", R"({"comment": "c", "objects": [{"name": "a", "comment": "c", "components": [
+    dir.write("scenes/notes.json",
+              R"({"comment": "c", "objects": [{"name": "a", "comment": "c", "components": [
         {"type": "Probe", "comment": "c"},
         {"type": "Button", "onClick": [{"target": "a", "component": "Probe", "op": "ping", "comment": "c"}]}]}]})");
     EXPECT_TRUE(engine.loadSceneNow("notes")) << engine.log.lines().back();
@@ -233,7 +249,8 @@ TEST_F(SceneFilesTest, ALaterOverrideOfAnInstanceReplacesTheReferencesOfAnEarlie
 }
 
 TEST_F(SceneFilesTest, TemplateReferencesToTheTemplateRootResolveInEachInstance) {
-    dir.write("scenes/two.json", R"({"objects": [{"name": "x", "template": "thing"}, {"name": "y", "template": "thing"}]})");
+    dir.write("scenes/two.json",
+              R"({"objects": [{"name": "x", "template": "thing"}, {"name": "y", "template": "thing"}]})");
     ASSERT_TRUE(engine.loadSceneNow("two"));
     eng::SceneObject* x = engine.scene()->find("x");
     eng::SceneObject* y = engine.scene()->find("y");

@@ -2,8 +2,8 @@
 
 #include "games/balloons/balonYonetici.h"
 
-#include "platform/anim/StateMachine.h"
 #include "platform/Engine.h"
+#include "platform/anim/StateMachine.h"
 #include "platform/render/Label.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"

@@ -2,10 +2,10 @@
 
 #include "games/balloons/balonKodu.h"
 
-#include "platform/anim/StateMachine.h"
-#include "shell/canvasPanel.h"
 #include "platform/Engine.h"
+#include "platform/anim/StateMachine.h"
 #include "platform/render/Label.h"
+#include "shell/canvasPanel.h"
 #include "shell/sescal.h"
 
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "games/balls/topYonetici.h"
 
-#include "platform/anim/Animation.h"
-#include "shell/canvasPanel.h"
 #include "platform/Engine.h"
+#include "platform/anim/Animation.h"
 #include "platform/render/Particles.h"
+#include "shell/canvasPanel.h"
 #include "shell/sescal.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "games/cards/CardLookup.h"
 
-#include "platform/Engine.h"
 #include "games/cards/tiklaDondur.h"
+#include "platform/Engine.h"
 
 #include <string>
 

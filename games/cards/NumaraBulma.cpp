@@ -2,10 +2,10 @@
 
 #include "games/cards/BoardSound.h"
 #include "games/cards/CardLookup.h"
+#include "games/cards/tiklaDondur.h"
 #include "platform/Engine.h"
 #include "platform/core/RemoveAt.h"
 #include "platform/render/Label.h"
-#include "games/cards/tiklaDondur.h"
 
 #include <string>
 

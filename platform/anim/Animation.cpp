@@ -1,7 +1,7 @@
 #include "platform/anim/Animation.h"
 
-#include "platform/anim/Clip.h"
 #include "platform/Engine.h"
+#include "platform/anim/Clip.h"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #include "platform/anim/ClipPlayback.h"
 
-#include "platform/anim/Clip.h"
 #include "platform/Engine.h"
+#include "platform/anim/Clip.h"
 #include "platform/core/Registry.h"
 #include "platform/render/Layout.h"
 

@@ -1,7 +1,7 @@
 #include "platform/audio/Audio.h"
 
-#include "platform/audio/AudioPlayer.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioPlayer.h"
 
 #include <algorithm>
 
@@ -20,8 +20,7 @@ bool Audio::openSoundLog(const std::string& path) {
 
 void Audio::play(const AudioPlayer& player, const SoundRef& clip, float volumeScale, bool restart) {
     const double now = engine_.clock.realTime;
-    if (restart)
-        std::erase_if(voices_, [&](const Voice& v) { return v.player == &player && v.own; });
+    if (restart) std::erase_if(voices_, [&](const Voice& v) { return v.player == &player && v.own; });
     voices_.push_back({&player, restart, now + clip.length});
     const float mixed = player.volume * volumeScale;
     SoundStart s{engine_.clock.frame, player.object().path(), clip.path, mixed, &player, restart};

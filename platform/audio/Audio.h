@@ -15,8 +15,8 @@ class AudioPlayer;
 // A sound started this frame, for the backend to mix.
 struct SoundStart {
     std::uint64_t frame = 0;
-    std::string objectPath; // the object whose audio player plays it
-    std::string clip;       // asset path
+    std::string objectPath;              // the object whose audio player plays it
+    std::string clip;                    // asset path
     float volume = 1;                    // 0..1: the player's volume times the scale
     const AudioPlayer* player = nullptr; // identifies the player's own channel for restarts
     bool restart = false;                // stop the player's own clip first (not a one-shot)
@@ -24,21 +24,21 @@ struct SoundStart {
 
 // What plays: one-shots overlap, a restart replaces the player's own clip. Keeps the sound log.
 class Audio {
-public:
+  public:
     explicit Audio(Engine& engine) : engine_(engine) {}
     ~Audio();
     // The sound log gives the volume scale the game asked for; the mix takes the player's volume too.
     void play(const AudioPlayer& player, const SoundRef& clip, float volumeScale, bool restart);
     bool isPlaying(const AudioPlayer& player) const;
-    void forget(const AudioPlayer& player); // the player is gone
-    std::vector<SoundStart> takeStarts();   // the backend mixes these after each frame
+    void forget(const AudioPlayer& player);      // the player is gone
+    std::vector<SoundStart> takeStarts();        // the backend mixes these after each frame
     std::vector<const AudioPlayer*> takeStops(); // players stopped or gone: silence their channels
-    void stopAll();                         // a new scene
-    bool takeStopAll();                     // the backend silences everything once
+    void stopAll();                              // a new scene
+    bool takeStopAll();                          // the backend silences everything once
     bool openSoundLog(const std::string& path);
     const std::vector<std::string>& soundLog() const { return logLines_.all(); } // the latest lines
 
-private:
+  private:
     struct Voice {
         const AudioPlayer* player;
         bool own;

@@ -1,8 +1,8 @@
 #include "platform/audio/AudioPlayer.h"
 
+#include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/EngineComponents.h"
-#include "platform/Engine.h"
 
 namespace eng {
 

@@ -6,9 +6,9 @@ namespace eng {
 
 // Plays sounds for its object: its own clip (restarted by play) and one-shots that overlap.
 class AudioPlayer : public Component {
-public:
-    SoundRef clip;          // its own clip
-    float volume = 1;       // 0..1
+  public:
+    SoundRef clip;           // its own clip
+    float volume = 1;        // 0..1
     bool playOnLoad = false; // start its own clip when the object is first shown
 
     static void describe(TypeBuilder<AudioPlayer>& t) {

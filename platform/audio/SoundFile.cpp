@@ -10,7 +10,9 @@ namespace eng {
 
 namespace {
 
-std::uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+std::uint32_t le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+}
 
 bool wavLength(const std::string& d, float& out, std::uint32_t& rate) {
     const auto* b = reinterpret_cast<const unsigned char*>(d.data());
@@ -38,7 +40,8 @@ bool oggLength(const std::string& d, float& out, std::uint32_t& rate) {
     // First page: the Vorbis identification header carries the sample rate.
     const std::size_t segs = b[26];
     const std::size_t packet = 27 + segs;
-    if (packet + 16 > d.size() || b[packet] != 1 || std::memcmp(b + packet + 1, "vorbis", 6) != 0) return false;
+    if (packet + 16 > d.size() || b[packet] != 1 || std::memcmp(b + packet + 1, "vorbis", 6) != 0)
+        return false;
     rate = le32(b + packet + 12);
     if (rate == 0) return false;
     // The last page that ends a packet: its granule position is the number of samples (a page where no
@@ -46,7 +49,8 @@ bool oggLength(const std::string& d, float& out, std::uint32_t& rate) {
     for (std::size_t at = d.size() - 27 + 1; at-- > 0;) {
         if (std::memcmp(b + at, "OggS", 4) == 0) {
             std::uint64_t granule = 0;
-            for (int i = 7; i >= 0; --i) granule = (granule << 8) | b[at + 6 + i];
+            for (int i = 7; i >= 0; --i)
+                granule = (granule << 8) | b[at + 6 + i];
             if (granule == ~std::uint64_t(0)) continue;
             out = float(double(granule) / rate);
             return true;

@@ -7,7 +7,7 @@ class Engine;
 
 // What the app's loop needs of a backend: events in, a frame out.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Feeds this frame's window and pointer events to the engine; false when the window was closed.
     virtual bool pollEvents(Engine& engine) = 0;

@@ -97,8 +97,10 @@ AssetStore::ReadMaterial AssetStore::readFontMaterial(const std::string& name) {
         if (exists("materials.json")) {
             try {
                 auto doc = readJson("materials.json");
-                if (doc.is_object()) materials_ = std::move(doc);
-                else materialsError_ = "materials.json: /: expected an object of named styles";
+                if (doc.is_object())
+                    materials_ = std::move(doc);
+                else
+                    materialsError_ = "materials.json: /: expected an object of named styles";
             } catch (const LoadError& e) {
                 materialsError_ = e.what();
             }
@@ -106,12 +108,14 @@ AssetStore::ReadMaterial AssetStore::readFontMaterial(const std::string& name) {
     }
     if (!materialsError_.empty()) return {std::nullopt, materialsError_};
     const auto found = materials_->find(name);
-    if (found == materials_->end()) return {std::nullopt, "no font material \"" + name + "\" in materials.json"};
+    if (found == materials_->end())
+        return {std::nullopt, "no font material \"" + name + "\" in materials.json"};
     LoadContext ctx(engine_, "materials.json");
     FontMaterial style;
     try {
         PathStep at(ctx, name);
-        if (!found->is_object()) ctx.fail("expected a style {\"font\", \"color\", \"outlineColor\", \"outlineWidth\"}");
+        if (!found->is_object())
+            ctx.fail("expected a style {\"font\", \"color\", \"outlineColor\", \"outlineWidth\"}");
         for (const auto& [key, value] : found->items()) {
             PathStep k(ctx, key);
             if (key == "font") {
@@ -136,8 +140,10 @@ float AssetStore::pictureAspect(const std::string& rel) {
     if (auto it = pictureAspects_.find(rel); it != pictureAspects_.end()) return it->second;
     float aspect = 1;
     const auto bytes = readText(rel);
-    if (const auto size = bytes ? pictureSize(*bytes) : std::nullopt) aspect = size->x / size->y;
-    else engine_.log.line("render: " + rel + ": no picture size to read, drawn square");
+    if (const auto size = bytes ? pictureSize(*bytes) : std::nullopt)
+        aspect = size->x / size->y;
+    else
+        engine_.log.line("render: " + rel + ": no picture size to read, drawn square");
     pictureAspects_[rel] = aspect;
     return aspect;
 }

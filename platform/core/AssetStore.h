@@ -26,7 +26,7 @@ struct FontMaterial {
 // Every data file and asset is read through one asset root. Paths are relative to it and may not
 // leave it.
 class AssetStore {
-public:
+  public:
     explicit AssetStore(Engine& engine) : engine_(engine) {}
     void setRoot(const std::string& dir);
     const std::string& root() const { return root_; }
@@ -41,9 +41,10 @@ public:
     nlohmann::json readJson(const std::string& rel) const;
 
     // Cached loaders; a fault throws LoadError naming the file and the JSON path.
-    std::shared_ptr<const SceneObject> prototype(const std::string& name, LoadContext& ctx); // templates/NAME.json
-    std::shared_ptr<const Clip> clip(const std::string& name, LoadContext& ctx);             // clips/NAME.json
-    float soundLength(const std::string& rel, LoadContext& ctx);                             // seconds
+    std::shared_ptr<const SceneObject> prototype(const std::string& name,
+                                                 LoadContext& ctx);              // templates/NAME.json
+    std::shared_ptr<const Clip> clip(const std::string& name, LoadContext& ctx); // clips/NAME.json
+    float soundLength(const std::string& rel, LoadContext& ctx);                 // seconds
     // A named text style of materials.json, read once; null, with `error` naming the file and the
     // place in it, when the style is missing or broken.
     const FontMaterial* fontMaterial(const std::string& name, std::string& error);
@@ -52,7 +53,7 @@ public:
 
     void clearCaches();
 
-private:
+  private:
     Engine& engine_;
     std::string root_;
     std::map<std::string, std::shared_ptr<const SceneObject>> prototypes_;

@@ -25,7 +25,8 @@ std::shared_ptr<SceneObject> copyTree(Engine& engine, const SceneObject& src, Re
         added.enabled = c->enabled;
         pairs.emplace_back(&added, c.get());
     }
-    for (const auto& ch : src.children()) dst->addChild(copyTree(engine, *ch, table, pairs));
+    for (const auto& ch : src.children())
+        dst->addChild(copyTree(engine, *ch, table, pairs));
     return dst;
 }
 
@@ -49,7 +50,8 @@ SceneObject* Scene::clone(const SceneObject& source, SceneObject* parent) {
     return &(parent ? *parent : *root_).addChild(std::move(copy));
 }
 
-SceneObject* Scene::cloneAt(const SceneObject& source, Vec3 worldPosition, float rotationZ, SceneObject* parent) {
+SceneObject* Scene::cloneAt(const SceneObject& source, Vec3 worldPosition, float rotationZ,
+                            SceneObject* parent) {
     auto copy = copyHierarchy(engine_, source);
     // Placed before it joins the scene, so its onLoad steps see it where it will be.
     Vec2 local = worldPosition.xy();

@@ -12,16 +12,16 @@ struct TypeInfo;
 
 // Where the pointer is, for the tap, click and drag hooks.
 struct PointerEvent {
-    Vec2 screen;   // window pixels, origin top left
-    Vec2 world;    // through the main camera
-    Vec2 canvas;   // canvas reference pixels, origin bottom left
-    Vec2 delta;    // screen pixels moved since the last event of this drag
+    Vec2 screen; // window pixels, origin top left
+    Vec2 world;  // through the main camera
+    Vec2 canvas; // canvas reference pixels, origin bottom left
+    Vec2 delta;  // screen pixels moved since the last event of this drag
 };
 
 struct Contact {
     SceneObject* other = nullptr;
-    Vec2 point;    // world, first contact point (0,0 for triggers)
-    Vec2 normal;   // world, from this object towards the other
+    Vec2 point;  // world, first contact point (0,0 for triggers)
+    Vec2 normal; // world, from this object towards the other
 };
 
 // Base of every component. The hooks are called by the frame loop in this order each frame:
@@ -39,7 +39,7 @@ struct Contact {
 //    element with an enabled component that defines a drag hook; elsewhere it stays a press and
 //    clicks when it is released over the same element.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     bool enabled = true;
 
@@ -73,7 +73,7 @@ public:
 
     bool started() const { return started_; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Scene;
     friend class Engine;

@@ -107,14 +107,16 @@ template <class T> struct FieldTraits<std::vector<T>> {
     }
     static json save(const std::vector<T>& v) {
         json a = json::array();
-        for (const auto& e : v) a.push_back(FieldTraits<T>::save(e));
+        for (const auto& e : v)
+            a.push_back(FieldTraits<T>::save(e));
         return a;
     }
     static void remap(std::vector<T>& v, const RemapTable& table) {
-        for (auto& e : v) remapField(e, table);
+        for (auto& e : v)
+            remapField(e, table);
     }
 
-private:
+  private:
     template <class E> static void remapField(E& e, const RemapTable& table) {
         if constexpr (requires { FieldTraits<E>::remap(e, table); }) FieldTraits<E>::remap(e, table);
     }

@@ -7,11 +7,14 @@ namespace eng {
 
 std::string LoadContext::where() const {
     std::string w;
-    for (const auto& p : path_) w += "/" + p;
+    for (const auto& p : path_)
+        w += "/" + p;
     return w.empty() ? "/" : w;
 }
 
-void LoadContext::fail(const std::string& message) const { throw LoadError(file + ": " + where() + ": " + message); }
+void LoadContext::fail(const std::string& message) const {
+    throw LoadError(file + ": " + where() + ": " + message);
+}
 
 ObjectRef LoadContext::deferRef(std::string path) {
     refs_.push_back({std::make_shared<SceneObject>(), std::move(path), where()});
@@ -22,14 +25,17 @@ void LoadContext::resolveRefs(SceneObject& base, bool baseIsTemplateRoot) {
     RemapTable targets;
     for (const auto& p : refs_) {
         SceneObject* target = nullptr;
-        if (p.path == ".") target = baseIsTemplateRoot ? &base : nullptr;
-        else target = base.child(p.path);
+        if (p.path == ".")
+            target = baseIsTemplateRoot ? &base : nullptr;
+        else
+            target = base.child(p.path);
         if (!target) throw LoadError(file + ": " + p.where + ": no object at \"" + p.path + "\"");
         targets[p.standIn.get()] = target;
     }
     base.visit([&](SceneObject& o) {
         for (const auto& c : o.components())
-            for (const auto& f : c->type().fields) f.remap(*c, targets);
+            for (const auto& f : c->type().fields)
+                f.remap(*c, targets);
     });
     refs_.clear();
 }

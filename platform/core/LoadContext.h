@@ -19,7 +19,7 @@ struct LoadError : std::runtime_error {
 
 // What a field parser needs while a scene, template or clip file is read.
 class LoadContext {
-public:
+  public:
     LoadContext(Engine& engine, std::string file) : engine(engine), file(std::move(file)) {}
     Engine& engine;
     std::string file;
@@ -42,7 +42,7 @@ public:
     // that still points at a stand-in is remapped to the target, as a clone remaps its references.
     void resolveRefs(SceneObject& base, bool baseIsTemplateRoot);
 
-private:
+  private:
     struct Pending {
         std::shared_ptr<SceneObject> standIn;
         std::string path;

@@ -9,7 +9,7 @@ namespace eng {
 
 // The diagnostic log: standard error, an optional file, and the latest lines kept for tests.
 class Log {
-public:
+  public:
     ~Log();
     bool openFile(const std::string& path); // false, with a line, when the file cannot be written
     void setEcho(bool toStderr) { echo_ = toStderr; }
@@ -17,7 +17,7 @@ public:
     const std::vector<std::string>& lines() const { return lines_.all(); }
     bool contains(const std::string& part) const;
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     bool echo_ = true;
     RecentLines lines_;

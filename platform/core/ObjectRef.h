@@ -8,7 +8,7 @@ class SceneObject;
 
 // A field's reference to a scene object: turns empty when the object is destroyed.
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(const std::shared_ptr<SceneObject>& obj) : ptr_(obj) {}
     ObjectRef(SceneObject* obj);
@@ -17,7 +17,7 @@ public:
     SceneObject* operator->() const { return get(); }
     friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.get() == b.get(); }
 
-private:
+  private:
     std::weak_ptr<SceneObject> ptr_;
 };
 

@@ -15,7 +15,8 @@ std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); 
 } // namespace
 
 void Random::reseed(std::uint64_t seed) {
-    for (auto& s : s_) s = splitmix(seed);
+    for (auto& s : s_)
+        s = splitmix(seed);
 }
 
 std::uint64_t Random::next() { // xoshiro256**
@@ -35,7 +36,8 @@ int Random::range(int lo, int hi) {
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span; // rejection keeps draws uniform
     std::uint64_t x;
-    do x = next();
+    do
+        x = next();
     while (x >= limit);
     return static_cast<int>(lo + static_cast<std::int64_t>(x % span));
 }

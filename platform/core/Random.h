@@ -6,7 +6,7 @@ namespace eng {
 // The game's one seedable generator. Its own arithmetic (not <random>'s distributions) so a seed
 // gives the same draws with every standard library.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { reseed(seed); }
     void reseed(std::uint64_t seed);
     std::uint64_t next();
@@ -14,7 +14,7 @@ public:
     int range(int lo, int hi);
     float range(float lo, float hi);
 
-private:
+  private:
     std::uint64_t s_[4]{};
 };
 

@@ -15,8 +15,8 @@ struct SpriteRef {
 };
 
 struct SoundRef {
-    std::string path;   // "sounds/tr/1.ogg"
-    float length = 0;   // seconds, read from the file at load
+    std::string path; // "sounds/tr/1.ogg"
+    float length = 0; // seconds, read from the file at load
     bool empty() const { return path.empty(); }
     friend bool operator==(const SoundRef& a, const SoundRef& b) { return a.path == b.path; }
 };

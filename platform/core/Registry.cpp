@@ -40,7 +40,8 @@ std::unique_ptr<Component> Registry::create(const std::string& name) const {
 
 std::vector<std::string> Registry::names() const {
     std::vector<std::string> out;
-    for (const auto& [name, info] : types_) out.push_back(name);
+    for (const auto& [name, info] : types_)
+        out.push_back(name);
     return out;
 }
 

@@ -41,23 +41,26 @@ struct TypeInfo {
 };
 
 template <class T> class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     // The member's in-class initialiser is its only default; scene files hold what differs.
     // A member of T or of one of its bases.
     template <class M, class B>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& field(const char* name, M B::*member) {
+    requires std::is_base_of_v<B, T> TypeBuilder& field(const char* name, M B::*member) {
         using Tr = FieldTraits<M>;
         info_.fields.push_back(FieldInfo{
             name, Tr::name,
-            [member](Component& c, const json& j, LoadContext& ctx) { Tr::load(j, static_cast<T&>(c).*member, ctx); },
+            [member](Component& c, const json& j, LoadContext& ctx) {
+                Tr::load(j, static_cast<T&>(c).*member, ctx);
+            },
             [member](const Component& c) { return json(Tr::save(static_cast<const T&>(c).*member)); },
             [member](Component& to, const Component& from) {
                 static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
             },
-            [member](Component& c, const RemapTable& table) { remapField(static_cast<T&>(c).*member, table); }});
+            [member](Component& c, const RemapTable& table) {
+                remapField(static_cast<T&>(c).*member, table);
+            }});
         return *this;
     }
     TypeBuilder& op(const char* name, void (T::*fn)()) {
@@ -75,7 +78,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     TypeInfo& info_;
 
     // A hook that neither T nor a base between it and Component defines names Component's own.
@@ -88,7 +91,7 @@ private:
 };
 
 class Registry {
-public:
+  public:
     // Types are described once per program; every engine shares the descriptions.
     static Registry& global();
     static const TypeInfo* typeOf(const Component& c);
@@ -109,7 +112,7 @@ public:
     std::unique_ptr<Component> create(const std::string& name) const;
     std::vector<std::string> names() const;
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<TypeInfo>> types_;
     std::map<std::type_index, const TypeInfo*> byType_;
 };

@@ -11,7 +11,7 @@ class SceneObject;
 
 // Timed routines on the game clock, each owned by a component.
 class Routines {
-public:
+  public:
     void start(Component& owner, double due, std::function<void()> fn);
     // Runs the routines due at `now`, in the order they fall due (ties: the order they were started).
     // Routines started while these run wait for a later frame.
@@ -21,7 +21,7 @@ public:
     void clear() { list_.clear(); }
     std::size_t pending() const { return list_.size(); }
 
-private:
+  private:
     struct Routine {
         Component* owner;
         double due;

@@ -24,7 +24,8 @@ template <class Pred> SceneObject* firstShown(SceneObject& root, Pred pred) {
         if (!o->shownSelf()) continue;
         if (o != &root && pred(*o)) found = o;
         const auto& ch = o->children();
-        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(it->get());
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it)
+            stack.push_back(it->get());
     }
     return found;
 }
@@ -47,12 +48,16 @@ std::vector<SceneObject*> Scene::findAllWithTag(const std::string& tag) const {
     return out;
 }
 
-SceneObject* Scene::byPath(const std::string& path) const { return path.empty() ? nullptr : root_->child(path); }
+SceneObject* Scene::byPath(const std::string& path) const {
+    return path.empty() ? nullptr : root_->child(path);
+}
 
 void Scene::destroy(SceneObject* obj, float delay) {
     if (!obj || obj == root_.get()) return;
-    if (delay <= 0) destroyNow_.push_back(obj->weak_from_this());
-    else destroyLater_.push_back({obj->weak_from_this(), engine_.clock.time + delay});
+    if (delay <= 0)
+        destroyNow_.push_back(obj->weak_from_this());
+    else
+        destroyLater_.push_back({obj->weak_from_this(), engine_.clock.time + delay});
 }
 
 bool Scene::destroyQueued(const SceneObject& obj) const {
@@ -88,7 +93,8 @@ void Scene::flushDestroys() {
 std::vector<Component*> Scene::componentsInOrder() const {
     std::vector<Component*> out;
     root_->visit([&](SceneObject& o) {
-        for (const auto& c : o.components()) out.push_back(c.get());
+        for (const auto& c : o.components())
+            out.push_back(c.get());
     });
     return out;
 }

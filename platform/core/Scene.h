@@ -17,7 +17,7 @@ std::shared_ptr<SceneObject> copyHierarchy(Engine& engine, const SceneObject& so
 // The object tree of the current scene. Top-level objects are children of an unnamed root that is
 // never part of a path.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name);
     ~Scene();
 
@@ -40,7 +40,8 @@ public:
     SceneObject* cloneAt(const SceneObject& source, Vec3 worldPosition, float rotationZ,
                          SceneObject* parent = nullptr);
     SceneObject* clone(const TemplateRef& t, SceneObject* parent = nullptr);
-    SceneObject* cloneAt(const TemplateRef& t, Vec3 worldPosition, float rotationZ, SceneObject* parent = nullptr);
+    SceneObject* cloneAt(const TemplateRef& t, Vec3 worldPosition, float rotationZ,
+                         SceneObject* parent = nullptr);
 
     // Takes effect at the end of the frame, or `delay` seconds of game time later.
     void destroy(SceneObject* obj, float delay = 0);
@@ -58,7 +59,7 @@ public:
     bool loaded() const { return loaded_; }
     void loadShownBelow(SceneObject& obj);
 
-private:
+  private:
     friend class SceneObject;
     void markDestroyed(SceneObject& obj);
 

@@ -41,7 +41,8 @@ SceneObject* SceneObject::child(const std::string& nameOrPath) const {
     std::size_t begin = 0;
     while (at) {
         const auto slash = nameOrPath.find('/', begin);
-        const std::string part = nameOrPath.substr(begin, slash == std::string::npos ? std::string::npos : slash - begin);
+        const std::string part =
+            nameOrPath.substr(begin, slash == std::string::npos ? std::string::npos : slash - begin);
         const SceneObject* next = nullptr;
         for (const auto& c : at->children_)
             if (c->name == part) {
@@ -57,7 +58,8 @@ SceneObject* SceneObject::child(const std::string& nameOrPath) const {
 
 std::string SceneObject::path() const {
     std::string p = name;
-    for (const SceneObject* o = parent(); o; o = o->parent()) p = o->name + "/" + p;
+    for (const SceneObject* o = parent(); o; o = o->parent())
+        p = o->name + "/" + p;
     return p;
 }
 
@@ -115,7 +117,8 @@ Vec2 SceneObject::anchorOffsetIn(const SceneObject& p) const {
 Vec3 SceneObject::worldPosition() const {
     const Vec2 xy = worldMatrix().apply({0, 0});
     float z = 0;
-    for (const SceneObject* o = this; o; o = o->parent()) z += o->transform.position.z;
+    for (const SceneObject* o = this; o; o = o->parent())
+        z += o->transform.position.z;
     return {xy.x, xy.y, z};
 }
 
@@ -132,7 +135,8 @@ void SceneObject::setWorldPosition(Vec3 p) {
 
 float SceneObject::worldRotation() const {
     float r = 0;
-    for (const SceneObject* o = this; o; o = o->parent()) r += o->transform.rotation.z;
+    for (const SceneObject* o = this; o; o = o->parent())
+        r += o->transform.rotation.z;
     return r;
 }
 

@@ -21,13 +21,13 @@ struct RectLayout {
 };
 
 struct Transform {
-    Vec3 position;          // local, world units (UI: reference pixels)
-    Vec3 rotation;          // local Euler angles, degrees; z turns in the plane, x and y tilt (flip)
-    Vec3 scale{1, 1, 1};    // local
+    Vec3 position;       // local, world units (UI: reference pixels)
+    Vec3 rotation;       // local Euler angles, degrees; z turns in the plane, x and y tilt (flip)
+    Vec3 scale{1, 1, 1}; // local
 };
 
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
-public:
+  public:
     explicit SceneObject(std::string name = {}) : name(std::move(name)) {}
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -88,7 +88,7 @@ public:
     // Takes a child out of the tree (null if it is not a child); the loaders use it.
     std::shared_ptr<SceneObject> removeChild(SceneObject* child);
 
-private:
+  private:
     friend class Scene;
     void attachTo(Scene* scene);
     // Drops the routines below an object no longer shown in the scene, or loads one newly shown.
@@ -140,7 +140,8 @@ template <class T> std::vector<T*> SceneObject::getAllInChildren() const {
 
 template <class F> void SceneObject::visit(F&& f) {
     f(*this);
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->visit(f);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->visit(f);
 }
 
 } // namespace eng

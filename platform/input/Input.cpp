@@ -1,9 +1,9 @@
 #include "platform/input/Input.h"
 
-#include "platform/input/PointerHits.h"
-#include "platform/ads/AdService.h"
 #include "platform/Engine.h"
+#include "platform/ads/AdService.h"
 #include "platform/core/ObjectRef.h"
+#include "platform/input/PointerHits.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Layout.h"
 

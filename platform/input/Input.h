@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/core/Math.h"
 #include "platform/input/PointerInput.h"
 #include "platform/input/ReplayFile.h"
-#include "platform/core/Math.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/physics/Physics.h"
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "platform/physics/Physics.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
-#include "platform/physics/PhysicsBody.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/PhysicsBody.h"
 
 namespace eng {
 

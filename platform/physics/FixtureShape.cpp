@@ -1,7 +1,7 @@
 #include "platform/physics/FixtureShape.h"
 
-#include "platform/physics/Colliders.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Colliders.h"
 
 #include <algorithm>
 #include <box2d/box2d.h>

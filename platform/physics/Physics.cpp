@@ -1,8 +1,8 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/core/EngineComponents.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsImpl.h"
-#include "platform/core/EngineComponents.h"
 
 #include <cmath>
 

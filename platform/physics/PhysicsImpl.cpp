@@ -1,7 +1,7 @@
 #include "platform/physics/PhysicsImpl.h"
 
-#include "platform/physics/Colliders.h"
 #include "platform/Engine.h"
+#include "platform/physics/Colliders.h"
 
 #include <algorithm>
 
@@ -27,7 +27,8 @@ Material materialOf(const PhysicsBody& record) {
     static const Body plain; // a collider without a body takes a body's defaults
     const Body& b = record.component ? *record.component : plain;
     constexpr float kMaxDensity = 1e4f; // keeps the mass of the largest shape finite
-    return {std::clamp(b.density, 0.0f, kMaxDensity), std::max(0.0f, b.friction), std::max(0.0f, b.bounciness)};
+    return {std::clamp(b.density, 0.0f, kMaxDensity), std::max(0.0f, b.friction),
+            std::max(0.0f, b.bounciness)};
 }
 
 enum Change { kNone = 0, kMass = 1, kShape = 2 };
@@ -75,7 +76,8 @@ int refresh(PhysicsBody& record, PhysicsFixture& fx) {
 constexpr float kReach = 1e5f;
 
 bool inPlay(const SceneObject& o, Vec2 at) {
-    return o.shownInScene() && !o.scene()->destroyQueued(o) && std::abs(at.x) <= kReach && std::abs(at.y) <= kReach;
+    return o.shownInScene() && !o.scene()->destroyQueued(o) && std::abs(at.x) <= kReach &&
+           std::abs(at.y) <= kReach;
 }
 
 bool inPlay(const SceneObject& o) { return inPlay(o, o.worldPosition().xy()); }

@@ -9,9 +9,9 @@ class Engine;
 // The orthographic main camera. The world is shown at `aspect` inside the window, letter- or
 // pillar-boxed, so every player sees the same part of the world.
 class Camera : public Component {
-public:
-    float halfHeight = 5;          // view half-height, world units
-    float aspect = 16.0f / 9.0f;   // width / height of the world view
+  public:
+    float halfHeight = 5;        // view half-height, world units
+    float aspect = 16.0f / 9.0f; // width / height of the world view
     Color background{0.55f, 0.8f, 0.95f, 1};
     bool main = true;
 
@@ -27,7 +27,7 @@ public:
 // in the scene a default one (half-height 5 at the origin) is used.
 struct WorldView {
     float x = 0, y = 0, w = 1280, h = 720; // viewport, window pixels
-    Vec2 center;                            // camera position, world
+    Vec2 center;                           // camera position, world
     float halfHeight = 5;
     Color background;
 

@@ -11,7 +11,7 @@ namespace eng {
 // fill it, like a table of cards). Its object is the root of the UI tree and spans the window (it
 // gets a rectangle on load if the scene gave it none).
 class Canvas : public Component {
-public:
+  public:
     Vec2 referenceResolution{1280, 720}; // reference pixels
     float match = 0.5f;                  // 0..1
     bool fitReference = false;           // scale by the smaller ratio; `match` is not used

@@ -40,7 +40,7 @@ struct DrawFill { // a plain rectangle (camera background, letterbox bars, dimmi
     Color color;
 };
 
-struct DrawImage { // a sprite, UI image or particle: an SVG (or PNG) picture on a quad
+struct DrawImage {       // a sprite, UI image or particle: an SVG (or PNG) picture on a quad
     std::string texture; // asset path; empty: a solid quad of `tint`
     Quad quad;
     Color tint;

@@ -7,8 +7,8 @@ namespace eng {
 // A UI picture filling its object's rectangle, or at the picture's aspect: centred inside it, or
 // covering it and spilling over its edges (for backgrounds that fill the window on any shape).
 class Image : public Component {
-public:
-    SpriteRef sprite;          // empty: a plain rectangle of `color`
+  public:
+    SpriteRef sprite; // empty: a plain rectangle of `color`
     Color color;
     bool preserveAspect = false;
     bool cover = false;        // at the picture's aspect, covering the rectangle; before preserveAspect

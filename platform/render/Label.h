@@ -12,7 +12,7 @@ namespace eng {
 // {"gold": {"font": "fonts/Quicksand-Bold.ttf", "color": "#ffcc00", "outlineColor": "#ffffff",
 // "outlineWidth": 0.08}}; keys left out keep the label's own values.
 class Label : public Component {
-public:
+  public:
     std::string text;
     FontRef font{"fonts/Andika-Bold.ttf"};
     float fontSize = 1;               // text height: world units, or reference pixels on UI

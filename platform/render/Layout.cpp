@@ -1,19 +1,20 @@
 #include "platform/render/Layout.h"
 
+#include "platform/Engine.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Image.h"
 #include "platform/render/Label.h"
 #include "platform/render/Line.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
-#include "platform/Engine.h"
 
 namespace eng {
 
 bool uiPlacement(Engine& engine, const SceneObject& obj, UiPlacement& out) {
     if (!obj.isUi()) return false;
     const SceneObject* root = &obj;
-    while (root->parent() && root->parent()->isUi()) root = root->parent();
+    while (root->parent() && root->parent()->isUi())
+        root = root->parent();
     Canvas* canvas = root->get<Canvas>();
     if (!canvas) return false;
     out.canvas = canvas;
@@ -36,16 +37,21 @@ bool uiQuad(Engine& engine, const SceneObject& obj, Quad& out) {
     const Vec2 lo{-obj.rect->pivot.x * size.x, -obj.rect->pivot.y * size.y};
     const Vec2 hi{lo.x + size.x, lo.y + size.y};
     const Vec2 corners[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
-    for (int i = 0; i < 4; ++i) out.p[i] = canvasToScreen(place, m.apply(corners[i]));
+    for (int i = 0; i < 4; ++i)
+        out.p[i] = canvasToScreen(place, m.apply(corners[i]));
     return true;
 }
 
 DrawOrder drawOrderOf(const Component& c) {
     DrawOrder order{0, c.object().worldPosition().z};
-    if (const auto* s = dynamic_cast<const Sprite*>(&c)) order.sortingOrder = s->sortingOrder;
-    else if (const auto* l = dynamic_cast<const Label*>(&c)) order.sortingOrder = l->sortingOrder;
-    else if (const auto* line = dynamic_cast<const Line*>(&c)) order.sortingOrder = line->sortingOrder;
-    else if (const auto* p = dynamic_cast<const Particles*>(&c)) order.sortingOrder = p->sortingOrder;
+    if (const auto* s = dynamic_cast<const Sprite*>(&c))
+        order.sortingOrder = s->sortingOrder;
+    else if (const auto* l = dynamic_cast<const Label*>(&c))
+        order.sortingOrder = l->sortingOrder;
+    else if (const auto* line = dynamic_cast<const Line*>(&c))
+        order.sortingOrder = line->sortingOrder;
+    else if (const auto* p = dynamic_cast<const Particles*>(&c))
+        order.sortingOrder = p->sortingOrder;
     return order;
 }
 
@@ -65,17 +71,24 @@ bool isUiHitTarget(const SceneObject& obj) {
 }
 
 bool colorOf(const SceneObject& obj, Color& out) {
-    if (const auto* s = obj.get<Sprite>()) out = s->tint;
-    else if (const auto* i = obj.get<Image>()) out = i->color;
-    else if (const auto* l = obj.get<Label>()) out = l->color;
-    else return false;
+    if (const auto* s = obj.get<Sprite>())
+        out = s->tint;
+    else if (const auto* i = obj.get<Image>())
+        out = i->color;
+    else if (const auto* l = obj.get<Label>())
+        out = l->color;
+    else
+        return false;
     return true;
 }
 
 void setColorOf(SceneObject& obj, Color c) {
-    if (auto* s = obj.get<Sprite>()) s->tint = c;
-    else if (auto* i = obj.get<Image>()) i->color = c;
-    else if (auto* l = obj.get<Label>()) l->color = c;
+    if (auto* s = obj.get<Sprite>())
+        s->tint = c;
+    else if (auto* i = obj.get<Image>())
+        i->color = c;
+    else if (auto* l = obj.get<Label>())
+        l->color = c;
 }
 
 bool quadContains(const Quad& q, Vec2 px) {

@@ -8,10 +8,10 @@ namespace eng {
 
 // A polyline through its points, its width going from start to end.
 class Line : public Component {
-public:
-    std::vector<Vec3> points;   // world units; local to the object unless useWorldSpace
+  public:
+    std::vector<Vec3> points; // world units; local to the object unless useWorldSpace
     bool useWorldSpace = true;
-    float startWidth = 0.1f;    // world units
+    float startWidth = 0.1f; // world units
     float endWidth = 0.1f;
     Color color;
     int sortingOrder = 0;

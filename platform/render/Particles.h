@@ -11,18 +11,18 @@ namespace eng {
 // on the game clock, in world space (under a canvas: in canvas reference pixels). Each play draws a
 // seed from the game's generator, so a run with the same seed shows the same particles.
 class Particles : public Component {
-public:
-    SpriteRef texture;            // the emission's picture; may be swapped at run time
-    int burst = 20;               // particles at each play()
-    float rate = 0;               // particles per second while playing
-    float duration = 0.5f;        // seconds the rate runs after play(); 0: until stop()
-    float lifetime = 1;           // seconds
-    float speed = 3;              // world units per second, in a random direction
-    float spread = 360;           // degrees around `direction`
-    float direction = 90;         // degrees; 90 is up
+  public:
+    SpriteRef texture;                      // the emission's picture; may be swapped at run time
+    int burst = 20;                         // particles at each play()
+    float rate = 0;                         // particles per second while playing
+    float duration = 0.5f;                  // seconds the rate runs after play(); 0: until stop()
+    float lifetime = 1;                     // seconds
+    float speed = 3;                        // world units per second, in a random direction
+    float spread = 360;                     // degrees around `direction`
+    float direction = 90;                   // degrees; 90 is up
     float startSize = 0.4f, endSize = 0.1f; // world units
     Color startColor{1, 1, 1, 1}, endColor{1, 1, 1, 0};
-    float gravity = 0;            // world units per second squared, downwards
+    float gravity = 0; // world units per second squared, downwards
     bool playOnLoad = false;
     int sortingOrder = 10;
 
@@ -59,12 +59,12 @@ public:
     // More at once than any effect needs; a scene asking for more gets this many.
     static constexpr int kMaxAlive = 10000;
 
-private:
+  private:
     void emit(int count);
     std::vector<Particle> live_;
     bool emitting_ = false;
-    double emitTime_ = 0;  // seconds the rate has run since play()
-    int emitted_ = 0;      // particles the rate has made since play()
+    double emitTime_ = 0; // seconds the rate has run since play()
+    int emitted_ = 0;     // particles the rate has made since play()
     Random random_;
 };
 

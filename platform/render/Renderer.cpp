@@ -1,5 +1,10 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/Engine.h"
+#include "platform/ads/AdService.h"
+#include "platform/core/AssetStore.h"
+#include "platform/core/EngineComponents.h"
+#include "platform/core/Fields.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Image.h"
@@ -8,11 +13,6 @@
 #include "platform/render/Line.h"
 #include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
-#include "platform/ads/AdService.h"
-#include "platform/core/AssetStore.h"
-#include "platform/Engine.h"
-#include "platform/core/EngineComponents.h"
-#include "platform/core/Fields.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ DrawText text(const Label& label, const Renderer::TextStyle& style, Vec2 anchor,
 }
 
 class FrameBuilder {
-public:
+  public:
     FrameBuilder(Engine& engine, Renderer& renderer, DrawList& list)
         : engine_(engine), renderer_(renderer), list_(list) {}
 
@@ -175,7 +175,7 @@ public:
         }
     }
 
-private:
+  private:
     static bool isDrawable(const Component& c) {
         return dynamic_cast<const Sprite*>(&c) || dynamic_cast<const Label*>(&c) ||
                dynamic_cast<const Line*>(&c) || dynamic_cast<const Particles*>(&c);

@@ -12,7 +12,7 @@ class Label;
 // Step 8: collects the draw list of the frame from the scene's visible components (world through
 // the main camera, then each canvas), then the ad service's banner and overlay.
 class Renderer {
-public:
+  public:
     explicit Renderer(Engine& engine) : engine_(engine) {}
     void build();
     const DrawList& list() const { return list_; }
@@ -25,7 +25,7 @@ public:
     };
     TextStyle styleOf(const Label& label);
 
-private:
+  private:
     Engine& engine_;
     DrawList list_;
     std::set<std::string> reportedMaterials_; // a broken material is logged once

@@ -1,7 +1,7 @@
 #include "platform/render/Sprite.h"
 
-#include "platform/core/AssetStore.h"
 #include "platform/Engine.h"
+#include "platform/core/AssetStore.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@ struct Bounds {
 
 // A picture in the world, centred on its object, `size` world units large (before the object's scale).
 class Sprite : public Component {
-public:
+  public:
     SpriteRef sprite;     // SVG (or PNG) under the asset root; empty: nothing drawn
     Color tint;           // multiplies the picture
     Vec2 size{1, 1};      // world units; 0 in one axis: from the picture's aspect

@@ -1,7 +1,7 @@
 #include "platform/scene/Dump.h"
 
-#include "platform/ads/AdService.h"
 #include "platform/Engine.h"
+#include "platform/ads/AdService.h"
 
 #include <fstream>
 
@@ -33,7 +33,8 @@ json dumpState(Engine& engine) {
                     json cj;
                     cj["type"] = c->type().name;
                     cj["enabled"] = c->enabled;
-                    for (const auto& f : c->type().fields) cj[f.name] = f.save(*c);
+                    for (const auto& f : c->type().fields)
+                        cj[f.name] = f.save(*c);
                     comps.push_back(std::move(cj));
                 }
                 e["components"] = std::move(comps);

@@ -1,8 +1,8 @@
 // Reading field values from data files; asset references are checked against the asset root.
 #include "platform/core/Fields.h"
 
-#include "platform/core/AssetStore.h"
 #include "platform/Engine.h"
+#include "platform/core/AssetStore.h"
 #include "platform/core/SceneObject.h"
 
 #include <cstdio>
@@ -23,8 +23,7 @@ void FieldTraits<int>::load(const json& j, int& out, LoadContext& ctx) {
 
 float finiteFloat(const json& number, LoadContext& ctx) {
     const double v = number.get<double>();
-    if (!fitsFloat(v))
-        ctx.fail("expected a finite number, between -3.4e38 and 3.4e38");
+    if (!fitsFloat(v)) ctx.fail("expected a finite number, between -3.4e38 and 3.4e38");
     return static_cast<float>(v);
 }
 
@@ -142,7 +141,8 @@ namespace {
 std::string assetPath(const json& j, LoadContext& ctx, const char* what) {
     if (!j.is_string()) ctx.fail(std::string("expected a ") + what);
     const auto path = j.get<std::string>();
-    if (!AssetStore::isSafeRelative(path)) ctx.fail("\"" + path + "\" is not a path inside the assets folder");
+    if (!AssetStore::isSafeRelative(path))
+        ctx.fail("\"" + path + "\" is not a path inside the assets folder");
     if (!ctx.engine.assets().exists(path)) ctx.fail("missing asset \"" + path + "\"");
     return path;
 }

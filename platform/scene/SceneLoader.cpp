@@ -1,7 +1,7 @@
 #include "platform/scene/SceneLoader.h"
 
-#include "platform/core/AssetStore.h"
 #include "platform/Engine.h"
+#include "platform/core/AssetStore.h"
 
 #include <algorithm>
 
@@ -38,7 +38,8 @@ TreeSize sizeOf(const SceneObject& o) {
 
 void countObjects(std::size_t more, LoadContext& ctx) {
     ctx.objects += more;
-    if (ctx.objects > maxObjects) ctx.fail("the file makes more than " + std::to_string(maxObjects) + " objects");
+    if (ctx.objects > maxObjects)
+        ctx.fail("the file makes more than " + std::to_string(maxObjects) + " objects");
 }
 
 void readComponents(const json& list, SceneObject& obj, LoadContext& ctx, bool mergeByType) {
@@ -76,14 +77,19 @@ void readRect(const json& j, RectLayout& r, LoadContext& ctx) {
     if (!j.is_object()) ctx.fail("expected a rect {anchorMin, anchorMax, pivot, size}");
     for (const auto& [key, value] : j.items()) {
         PathStep k(ctx, key);
-        if (key == "anchorMin") FieldTraits<Vec2>::load(value, r.anchorMin, ctx);
-        else if (key == "anchorMax") FieldTraits<Vec2>::load(value, r.anchorMax, ctx);
+        if (key == "anchorMin")
+            FieldTraits<Vec2>::load(value, r.anchorMin, ctx);
+        else if (key == "anchorMax")
+            FieldTraits<Vec2>::load(value, r.anchorMax, ctx);
         else if (key == "anchor") { // one point for both
             FieldTraits<Vec2>::load(value, r.anchorMin, ctx);
             r.anchorMax = r.anchorMin;
-        } else if (key == "pivot") FieldTraits<Vec2>::load(value, r.pivot, ctx);
-        else if (key == "size") FieldTraits<Vec2>::load(value, r.size, ctx);
-        else ctx.fail("unknown rect key \"" + key + "\"");
+        } else if (key == "pivot")
+            FieldTraits<Vec2>::load(value, r.pivot, ctx);
+        else if (key == "size")
+            FieldTraits<Vec2>::load(value, r.size, ctx);
+        else
+            ctx.fail("unknown rect key \"" + key + "\"");
     }
 }
 
@@ -106,18 +112,23 @@ void readProperties(const json& j, SceneObject& obj, LoadContext& ctx, bool isTe
             FieldTraits<std::string>::load(value, obj.name, ctx);
             if (obj.name.empty() || obj.name.find('/') != std::string::npos)
                 ctx.fail("an object name is not empty and has no \"/\"");
-        } else if (key == "tag") FieldTraits<std::string>::load(value, obj.tag, ctx);
+        } else if (key == "tag")
+            FieldTraits<std::string>::load(value, obj.tag, ctx);
         else if (key == "shown") {
             bool shown = true;
             FieldTraits<bool>::load(value, shown, ctx);
             obj.setShown(shown);
-        } else if (key == "position") FieldTraits<Vec3>::load(value, obj.transform.position, ctx);
-        else if (key == "rotation") readAxes(value, obj.transform.rotation, ctx, false);
-        else if (key == "scale") readAxes(value, obj.transform.scale, ctx, true);
+        } else if (key == "position")
+            FieldTraits<Vec3>::load(value, obj.transform.position, ctx);
+        else if (key == "rotation")
+            readAxes(value, obj.transform.rotation, ctx, false);
+        else if (key == "scale")
+            readAxes(value, obj.transform.scale, ctx, true);
         else if (key == "rect") {
             if (!obj.rect) obj.rect = std::make_unique<RectLayout>();
             readRect(value, *obj.rect, ctx);
-        } else if (key == "components") readComponents(value, obj, ctx, isTemplateInstance);
+        } else if (key == "components")
+            readComponents(value, obj, ctx, isTemplateInstance);
         else if (key == "children") {
             if (!value.is_array()) ctx.fail("expected a list of objects");
             for (std::size_t i = 0; i < value.size(); ++i) {
@@ -181,7 +192,8 @@ std::unique_ptr<Scene> readSceneFile(Engine& engine, const std::string& name) {
 std::shared_ptr<SceneObject> readTemplateFile(Engine& engine, const std::string& name) {
     LoadContext ctx(engine, "templates/" + name + ".json");
     const json doc = engine.assets().readJson(ctx.file);
-    if (!doc.is_object() || !doc.contains("object") || doc.size() > 2 || (doc.size() == 2 && !doc.contains("comment")))
+    if (!doc.is_object() || !doc.contains("object") || doc.size() > 2 ||
+        (doc.size() == 2 && !doc.contains("comment")))
         ctx.fail("a template is {\"object\": {...}}");
     auto holder = std::make_shared<SceneObject>();
     {

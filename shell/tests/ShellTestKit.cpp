@@ -1,11 +1,11 @@
 #include "shell/tests/ShellTestKit.h"
 
+#include "platform/core/AssetStore.h"
+#include "platform/scene/SceneLoader.h"
 #include "shell/VelmoScript.h"
 #include "shell/bolumSec.h"
-#include "platform/core/AssetStore.h"
 #include "shell/donAnamenu.h"
 #include "shell/exitCode.h"
-#include "platform/scene/SceneLoader.h"
 #include "shell/sescal.h"
 #include "shell/sesstart.h"
 #include "shell/startDil.h"
@@ -29,6 +29,5 @@ fn::sescal& ShellTest::board(const std::string& name) {
     obj->name = name;
     return *obj->get<fn::sescal>();
 }
-
 
 } // namespace shelltest

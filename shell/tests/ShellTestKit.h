@@ -1,13 +1,13 @@
 #pragma once
 // Fixtures of the shell tests: an engine with the game's components and the shipped assets, scenes
 // built in code, and a house ad service with a known load time.
-#include "tests/GameTestKit.h"
 #include "platform/ads/HouseAdService.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioPlayer.h"
-#include "shell/registerShell.h"
 #include "platform/render/Image.h"
+#include "shell/registerShell.h"
 #include "shell/sescal.h"
+#include "tests/GameTestKit.h"
 
 #include <filesystem>
 #include <string>

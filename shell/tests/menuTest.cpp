@@ -1,8 +1,8 @@
 // The shipped menu scene, played through real pointer input, and the game run from the command line.
-#include "shell/tests/ShellTestKit.h"
 #include "app/registerGame.h"
 #include "platform/input/Input.h"
 #include "platform/render/Layout.h"
+#include "shell/tests/ShellTestKit.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -163,7 +163,8 @@ TEST(menuRunTest, AReplayStartsFromItsRecordedValuesAndNeverWritesThePlayersFile
         int sayac;           // the counter at the replay's end
     };
     const Case cases[] = {
-        {R"({"window":[1280,720],"scene":"menu","seed":1,"prefs":{"dil":"en","sayac":2}})", R"({"sayac": 40})", 3},
+        {R"({"window":[1280,720],"scene":"menu","seed":1,"prefs":{"dil":"en","sayac":2}})",
+         R"({"sayac": 40})", 3},
         // Older recordings hold no values: the replay starts from a copy of the player's file.
         {R"({"window":[1280,720],"scene":"menu","seed":1})", R"({"dil": "tr", "sayac": 5})", 6},
         {R"({"window":[1280,720],"scene":"menu","seed":1})", "{broken", 1},
@@ -175,7 +176,8 @@ TEST(menuRunTest, AReplayStartsFromItsRecordedValuesAndNeverWritesThePlayersFile
         dir.write("run.jsonl", c.header + std::string("\n"));
         const std::string cmd = "XDG_CONFIG_HOME=" + dir.path().string() + " " + FN_BINARY +
                                 " --headless --assets " + testkit::shippedAssets() + " --frames 5 --replay " +
-                                dir.file("run.jsonl") + " --dump " + dir.file("d.json") + " 2>" + dir.file("err.txt");
+                                dir.file("run.jsonl") + " --dump " + dir.file("d.json") + " 2>" +
+                                dir.file("err.txt");
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         const auto dump = nlohmann::json::parse(std::ifstream(dir.file("d.json")));
         EXPECT_EQ(dump["prefs"]["sayac"], c.sayac);

@@ -1,12 +1,12 @@
 // Navigation: the visit counter and ad pacing, the clock rate on every scene change, the banner on
 // the way in and out of the levels, and quitting.
-#include "shell/tests/ShellTestKit.h"
+#include "platform/input/Input.h"
+#include "platform/render/Layout.h"
 #include "shell/VelmoScript.h"
 #include "shell/bolumSec.h"
 #include "shell/donAnamenu.h"
 #include "shell/exitCode.h"
-#include "platform/input/Input.h"
-#include "platform/render/Layout.h"
+#include "shell/tests/ShellTestKit.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 // The sound board: the language read on every call, indexing, delays on the game clock, every effect.
 #include "shell/sescal.h"
-#include "shell/tests/ShellTestKit.h"
 #include "shell/sesstart.h"
+#include "shell/tests/ShellTestKit.h"
 
 #include <climits>
 #include <map>

@@ -1,7 +1,7 @@
 // What the painter puts on screen, read back from the software renderer at known places.
-#include "tests/sdl/SdlTestKit.h"
 #include "platform/backend/sdl/LineStrip.h"
 #include "platform/backend/sdl/TextureCache.h"
+#include "tests/sdl/SdlTestKit.h"
 
 #include <cmath>
 
@@ -272,11 +272,14 @@ TEST(TextCache, ARunFarBeyondAnyScreenIsLeftOutWithALogLine) {
         float maxWidth;
     };
     for (const Case& c : {Case{"one long line", std::string(200000, 'x'), 0},
-                          Case{"many short lines", [] {
+                          Case{"many short lines",
+                               [] {
                                    std::string t;
-                                   for (int i = 0; i < 200; ++i) t += "x\n";
+                                   for (int i = 0; i < 200; ++i)
+                                       t += "x\n";
                                    return t;
-                               }(), 1000},
+                               }(),
+                               1000},
                           Case{"wrapped into many lines", std::string(100000, 'x'), 300}}) {
         SCOPED_TRACE(c.what);
         const auto before = q.engine.log.lines().size();

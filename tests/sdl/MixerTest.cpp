@@ -1,9 +1,9 @@
 // Sounds through SDL2_mixer on the disk audio driver, which writes the mixed output to a file.
 #include "platform/backend/sdl/Mixer.h"
-#include "tests/EngineTestKit.h"
-#include "tests/sdl/SdlTestKit.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioPlayer.h"
+#include "tests/EngineTestKit.h"
+#include "tests/sdl/SdlTestKit.h"
 
 #include <cstdint>
 #include <fstream>

@@ -1,11 +1,11 @@
 // Screenshots of the engine's fixture scene through the software renderer, with no window, on
 // windows of several shapes: what the scene holds shows where the camera and canvas put it.
-#include "tests/EngineTestKit.h"
-#include "tests/fixtures/components/FixtureComponents.h"
-#include "tests/sdl/SdlTestKit.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
+#include "tests/EngineTestKit.h"
+#include "tests/fixtures/components/FixtureComponents.h"
+#include "tests/sdl/SdlTestKit.h"
 
 using namespace sdltest;
 

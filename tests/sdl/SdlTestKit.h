@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the SDL backend's tests: a surface drawn by SDL's software renderer, read back by pixel.
+#include "platform/Engine.h"
 #include "platform/backend/sdl/DrawListPainter.h"
 #include "platform/core/AssetStore.h"
-#include "platform/Engine.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

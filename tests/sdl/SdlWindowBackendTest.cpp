@@ -1,7 +1,7 @@
 // The window backend on SDL's dummy video driver, the missing display, and screenshots with no window.
+#include "platform/backend/sdl/SdlBackend.h"
 #include "tests/EngineTestKit.h"
 #include "tests/sdl/SdlTestKit.h"
-#include "platform/backend/sdl/SdlBackend.h"
 
 using namespace sdltest;
 

@@ -1,12 +1,12 @@
 // A click on a window of any shape reaches the collider drawn under it: SDL's events through the
 // window backend and the pointer's scaling to output pixels, into the engine's input and the main
 // camera's boxed view. The expected places are worked out by hand.
-#include "tests/EngineTestKit.h"
-#include "tests/sdl/SdlTestKit.h"
 #include "platform/backend/sdl/PointerEvents.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/input/tests/InputFixture.h"
 #include "platform/render/Camera.h"
+#include "tests/EngineTestKit.h"
+#include "tests/sdl/SdlTestKit.h"
 
 using namespace sdltest;
 using eng::testing::Heard;

@@ -1,8 +1,8 @@
 // The shipped balloon level played to its end by its autoplay player, winning and losing.
-#include "tests/GameTestKit.h"
-#include "shell/autoplay/Autoplay.h"
 #include "games/balloons/balonKodu.h"
 #include "games/balloons/balonYonetici.h"
+#include "shell/autoplay/Autoplay.h"
+#include "tests/GameTestKit.h"
 
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
@@ -30,7 +30,8 @@ LevelRun play(std::uint64_t seed, bool losing) {
         return run;
     }
     run.result = fn::playHeadless(engine, losing);
-    for (const auto& p : testkit::soundsPlayed(engine.audio())) run.sounds.push_back(p.clip + "@" + p.volume);
+    for (const auto& p : testkit::soundsPlayed(engine.audio()))
+        run.sounds.push_back(p.clip + "@" + p.volume);
     run.panel = engine.scene()->byPath("Canvas/Panel")->shownInScene();
     run.rate = engine.clock.rate;
     for (const auto& l : engine.log.lines())

@@ -1,8 +1,8 @@
 // The balloon level's rules on a small fixture: one balloon template, seven spawn points, a target
 // label, green and red markers and a panel, with the real sound board.
-#include "tests/GameTestKit.h"
 #include "games/balloons/balonKodu.h"
 #include "games/balloons/balonYonetici.h"
+#include "tests/GameTestKit.h"
 
 #include "platform/anim/StateMachine.h"
 #include "platform/audio/Audio.h"
@@ -105,7 +105,8 @@ struct BalloonLevel : testkit::GameEngine {
     // Clips the sound board played, in order, after the first `from` lines of the log.
     std::vector<std::string> sounds(std::size_t from = 0) {
         std::vector<std::string> out;
-        for (const auto& p : testkit::soundsPlayed(engine.audio(), from)) out.push_back(p.clip + "@" + p.volume);
+        for (const auto& p : testkit::soundsPlayed(engine.audio(), from))
+            out.push_back(p.clip + "@" + p.volume);
         return out;
     }
     bool shown(const std::string& path) const { return scene->byPath(path)->shownInScene(); }

@@ -1,6 +1,6 @@
 // The shipped numbered balls level played to its end panel by its autoplay player.
-#include "tests/GameTestKit.h"
 #include "shell/autoplay/Autoplay.h"
+#include "tests/GameTestKit.h"
 
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
@@ -23,7 +23,8 @@ TEST(BallsPlaythroughTest, TheBallsAreTappedOneToTwelveAndThePanelFollows) {
         ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
         EXPECT_TRUE(engine.scene()->byPath("Canvas/Panel")->shownInScene());
         std::vector<std::string> clips;
-        for (const auto& p : testkit::soundsPlayed(engine.audio())) clips.push_back(p.clip);
+        for (const auto& p : testkit::soundsPlayed(engine.audio()))
+            clips.push_back(p.clip);
         std::vector<std::string> voices;
         std::copy_if(clips.begin(), clips.end(), std::back_inserter(voices),
                      [](const std::string& c) { return c.rfind("sounds/en/", 0) == 0; });

@@ -1,8 +1,8 @@
 // The numbered balls rules on a small fixture: twelve balls in a row, the manager with the real
 // sound board, and a panel.
-#include "tests/GameTestKit.h"
 #include "games/balls/sayitut.h"
 #include "games/balls/topYonetici.h"
+#include "tests/GameTestKit.h"
 
 #include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
@@ -76,7 +76,8 @@ class BallsTest : public ::testing::Test, protected testkit::GameEngine {
     }
     std::vector<std::string> soundsFrom(std::size_t from) {
         std::vector<std::string> out;
-        for (const auto& p : testkit::soundsPlayed(engine.audio(), from)) out.push_back(p.clip);
+        for (const auto& p : testkit::soundsPlayed(engine.audio(), from))
+            out.push_back(p.clip);
         return out;
     }
     bool playing(const eng::SceneObject& b, const char* clip) const {

@@ -4,10 +4,10 @@
 #include "games/cards/NumaraBulma.h"
 #include "games/cards/tiklaDondur.h"
 
+#include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/AssetStore.h"
-#include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Label.h"
 #include "platform/render/Layout.h"
@@ -149,7 +149,8 @@ class CardTable : public ::testing::Test, protected testkit::GameEngine {
 
     int played(const std::string& clip) {
         const auto log = testkit::soundsPlayed(engine.audio());
-        return int(std::count_if(log.begin(), log.end(), [&](const testkit::SoundPlayed& p) { return p.clip == clip; }));
+        return int(std::count_if(log.begin(), log.end(),
+                                 [&](const testkit::SoundPlayed& p) { return p.clip == clip; }));
     }
 };
 

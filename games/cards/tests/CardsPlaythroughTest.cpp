@@ -1,9 +1,9 @@
 // The shipped card level played to its end through real taps, as the autoplay player does it.
 #include "games/cards/tiklaDondur.h"
 
-#include "tests/GameTestKit.h"
 #include "platform/audio/Audio.h"
 #include "shell/autoplay/Autoplay.h"
+#include "tests/GameTestKit.h"
 
 #include <algorithm>
 #include <string>
@@ -12,8 +12,9 @@ namespace {
 
 int played(eng::Engine& engine, const std::string& clip) {
     const auto log = testkit::soundsPlayed(engine.audio());
-    return int(std::count_if(log.begin(), log.end(),
-                             [&](const testkit::SoundPlayed& p) { return p.object == "Canvas" && p.clip == clip; }));
+    return int(std::count_if(log.begin(), log.end(), [&](const testkit::SoundPlayed& p) {
+        return p.object == "Canvas" && p.clip == clip;
+    }));
 }
 
 TEST(CardsPlaythrough, EveryPairFoundWithEverySoundInTheChosenLanguage) {

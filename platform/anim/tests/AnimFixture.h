@@ -1,9 +1,9 @@
 #pragma once
 // A small engine with a scene built in code and its own asset folder, for the clip tests.
-#include "tests/EngineTestKit.h"
+#include "platform/Engine.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/AssetStore.h"
-#include "platform/Engine.h"
+#include "tests/EngineTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/anim/tests/AnimFixture.h"
 #include "platform/anim/Clip.h"
+#include "platform/anim/tests/AnimFixture.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 
-#include "platform/audio/Audio.h"
 #include "platform/Engine.h"
+#include "platform/audio/Audio.h"
 #include "platform/render/DrawList.h"
 
 namespace eng {
@@ -11,10 +11,14 @@ bool HeadlessBackend::pollEvents(Engine&) { return true; }
 void HeadlessBackend::present(Engine& engine) {
     last_ = {};
     for (const auto& item : engine.drawList().items) {
-        if (std::holds_alternative<DrawFill>(item)) ++last_.fills;
-        else if (std::holds_alternative<DrawImage>(item)) ++last_.images;
-        else if (std::holds_alternative<DrawText>(item)) ++last_.texts;
-        else ++last_.lines;
+        if (std::holds_alternative<DrawFill>(item))
+            ++last_.fills;
+        else if (std::holds_alternative<DrawImage>(item))
+            ++last_.images;
+        else if (std::holds_alternative<DrawText>(item))
+            ++last_.texts;
+        else
+            ++last_.lines;
     }
     sounds_ += engine.audio().takeStarts().size();
     engine.audio().takeStops();

@@ -7,7 +7,7 @@ namespace eng {
 
 // No window and a fixed frame time, so runs repeat exactly. Keeps the draws countable.
 class HeadlessBackend : public Backend {
-public:
+  public:
     bool pollEvents(Engine& engine) override;
     float frameSeconds() override { return 1.0f / 60.0f; }
     void present(Engine& engine) override;
@@ -19,7 +19,7 @@ public:
     const Counts& lastFrame() const { return last_; }
     std::size_t soundsStarted() const { return sounds_; }
 
-private:
+  private:
     Counts last_;
     std::size_t sounds_ = 0;
 };

@@ -48,8 +48,10 @@ void DrawListPainter::fill(const DrawFill& f) {
 }
 
 void DrawListPainter::image(const DrawImage& d) {
-    if (d.texture.empty()) quad(nullptr, d.quad, toSdlColor(d.tint)); // a solid quad of its tint
-    else if (SDL_Texture* t = textures_.get(d.texture, d.pixelHeight)) quad(t, d.quad, toSdlColor(d.tint));
+    if (d.texture.empty())
+        quad(nullptr, d.quad, toSdlColor(d.tint)); // a solid quad of its tint
+    else if (SDL_Texture* t = textures_.get(d.texture, d.pixelHeight))
+        quad(t, d.quad, toSdlColor(d.tint));
 }
 
 void DrawListPainter::text(const DrawText& t) {
@@ -80,7 +82,8 @@ void DrawListPainter::quad(SDL_Texture* texture, const Quad& q, SDL_Color color)
     const Vec2* p = q.p;
     const Vec2 across = p[1] - p[0], up = p[3] - p[0]; // the picture's x and y axes on screen
     const float w = across.length(), h = up.length();
-    const bool upright = near(p[0].y, p[1].y) && near(p[2].y, p[3].y) && near(p[0].x, p[3].x) && near(p[1].x, p[2].x);
+    const bool upright =
+        near(p[0].y, p[1].y) && near(p[2].y, p[3].y) && near(p[0].x, p[3].x) && near(p[1].x, p[2].x);
     const bool rectangle = std::fabs(across.x * up.x + across.y * up.y) < 0.01f * w * h;
     if (!texture && upright) {
         const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), w, h};

@@ -1,8 +1,8 @@
 #include "platform/backend/sdl/Mixer.h"
 
-#include "platform/backend/sdl/AssetFile.h"
-#include "platform/audio/Audio.h"
 #include "platform/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/backend/sdl/AssetFile.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "platform/backend/sdl/SdlWindowBackend.h"
 
-#include "platform/audio/Audio.h"
 #include "platform/Engine.h"
+#include "platform/audio/Audio.h"
 
 #include <SDL_ttf.h>
 

@@ -1,6 +1,6 @@
+#include "platform/Engine.h"
 #include "platform/backend/sdl/DrawListPainter.h"
 #include "platform/backend/sdl/SdlBackend.h"
-#include "platform/Engine.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>

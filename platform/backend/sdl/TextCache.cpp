@@ -1,9 +1,9 @@
 #include "platform/backend/sdl/TextCache.h"
 
+#include "platform/Engine.h"
 #include "platform/backend/sdl/AssetFile.h"
 #include "platform/backend/sdl/SdlColor.h"
 #include "platform/backend/sdl/SurfaceLimits.h"
-#include "platform/Engine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,14 +58,9 @@ const TextRun& TextCache::get(const DrawText& t) {
     const int align = t.align.x < 0.25f   ? TTF_WRAPPED_ALIGN_LEFT
                       : t.align.x > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
                                           : TTF_WRAPPED_ALIGN_CENTER;
-    const Key key{t.text,
-                  t.font,
-                  size,
-                  outlineWidth,
-                  wrap,
-                  pack(face),
-                  outlineWidth ? pack(outline) : 0,
-                  wrap ? align : 0};
+    const Key key{
+        t.text,          t.font, size, outlineWidth, wrap, pack(face), outlineWidth ? pack(outline) : 0,
+        wrap ? align : 0};
     return runs_.get(key, [&] { return render(key); });
 }
 

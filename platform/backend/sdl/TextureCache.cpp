@@ -1,8 +1,8 @@
 #include "platform/backend/sdl/TextureCache.h"
 
+#include "platform/Engine.h"
 #include "platform/backend/sdl/SurfaceLimits.h"
 #include "platform/core/AssetStore.h"
-#include "platform/Engine.h"
 #include "platform/render/PictureSize.h"
 
 #include <SDL_image.h>
@@ -62,7 +62,8 @@ SDL_Texture* TextureCache::load(const std::string& path, int height) {
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
         if (why.empty()) why = SDL_GetError();
-        if (failed_.insert(path).second) engine_.log.line("render: cannot draw the picture " + path + " (" + why + ")");
+        if (failed_.insert(path).second)
+            engine_.log.line("render: cannot draw the picture " + path + " (" + why + ")");
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -1,5 +1,5 @@
-#include "platform/core/RemoveAt.h"
 #include "platform/core/Random.h"
+#include "platform/core/RemoveAt.h"
 
 #include <gtest/gtest.h>
 

@@ -60,7 +60,7 @@ TEST(Replay, ReplayingARecordingGivesTheSameRun) {
     ASSERT_EQ(live.heard, (Heard{"down a", "up a", "begin piece", "drag piece", "drag piece", "drag piece",
                                  "end piece", "click button"}));
     const std::string text = readAll(path);
-    EXPECT_EQ(text.substr(0, text.find('\n')), 
+    EXPECT_EQ(text.substr(0, text.find('\n')),
               R"({"window":[1280,720],"scene":"input","seed":7,"prefs":{"dil":"en","sayac":2}})");
     EXPECT_NE(text.find("\n{\"frame\":6,\"type\":\"move\",\"x\":700.25,\"y\":330.5}\n"), std::string::npos);
     EXPECT_NE(text.find("\n{\"frame\":13,\"type\":\"cancel\",\"x\":640,\"y\":110}\n"), std::string::npos);
@@ -108,7 +108,8 @@ TEST(Replay, BadFilesAreRefusedWithOneLineNamingTheLine) {
         {R"({"speed":1})", ":1: unknown header key \"speed\""},
         {R"({"prefs":["dil"]})", ":1: \"prefs\" is an object of stored values"},
         {header + "\nnot json\n", ":2: not a JSON value"},
-        {R"({"prefs":{"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}}", ":1: not a JSON value"},
+        {R"({"prefs":{"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}}",
+         ":1: not a JSON value"},
         {header + "\n" + down + "\n\n" + R"({"frame":3,"type":"tap","x":1,"y":2})",
          ":4: \"type\" is one of down, move, up, cancel"},
         {header + "\n" + R"({"frame":3,"type":"up","x":1})", ":2: \"y\" is a number of pixels"},

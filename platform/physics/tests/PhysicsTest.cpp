@@ -1,6 +1,6 @@
 #include "platform/physics/Physics.h"
-#include "tests/EngineTestKit.h"
 #include "platform/physics/Colliders.h"
+#include "tests/EngineTestKit.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

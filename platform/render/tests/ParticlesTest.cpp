@@ -1,5 +1,5 @@
-#include "platform/render/tests/RenderTest.h"
 #include "platform/render/Particles.h"
+#include "platform/render/tests/RenderTest.h"
 
 namespace rendertest {
 
@@ -110,9 +110,11 @@ TEST_F(RenderTest, PlayOnLoadAndTheSameSeedGiveTheSameParticles) {
         p.gravity = 1;
         scene->root().addChild(std::move(obj));
         e.setScene(std::move(scene));
-        for (int i = 0; i < 45; ++i) e.runFrame(1.0f / 60);
+        for (int i = 0; i < 45; ++i)
+            e.runFrame(1.0f / 60);
         std::vector<float> out;
-        for (const auto& q : p.particles()) out.insert(out.end(), {q.position.x, q.position.y});
+        for (const auto& q : p.particles())
+            out.insert(out.end(), {q.position.x, q.position.y});
         return out;
     };
     const auto a = run(7);

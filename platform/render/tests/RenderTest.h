@@ -1,19 +1,21 @@
 #pragma once
 // A scene built in code over a scratch asset folder, and readers of the draw list it makes.
-#include "tests/EngineTestKit.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
+#include "tests/EngineTestKit.h"
 
 #include <vector>
 
 namespace rendertest {
 
 class RenderTest : public testkit::EngineTest {
-protected:
+  protected:
     RenderTest() {
-        assets.write("sprites/square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"/>)");
-        assets.write("sprites/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200px" height="100"/>)");
+        assets.write("sprites/square.svg",
+                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"/>)");
+        assets.write("sprites/wide.svg",
+                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="200px" height="100"/>)");
         engine.assets().setRoot(assets.path().string());
         camera = &add("Main Camera", nullptr, false);
         camera->addComponent(std::make_unique<eng::Camera>());

@@ -1,5 +1,3 @@
-#include "platform/render/tests/RenderTest.h"
-#include "tests/fixtures/components/FixtureComponents.h"
 #include "platform/ads/AdService.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Image.h"
@@ -7,6 +5,8 @@
 #include "platform/render/Line.h"
 #include "platform/render/PictureSize.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/tests/RenderTest.h"
+#include "tests/fixtures/components/FixtureComponents.h"
 
 namespace rendertest {
 
@@ -29,7 +29,15 @@ TEST_F(RenderTest, SpriteLandsThroughTheCameraWithBarsOutsideItsView) {
     const Case cases[] = {
         {1280, 720, 0, 0, 1280, 720, {712, 324}, {856, 252}, {}},
         {1600, 720, 160, 0, 1280, 720, {872, 324}, {1016, 252}, {{0, 0, 160, 720}, {1440, 0, 160, 720}}},
-        {1024, 768, 0, 96, 1024, 576, {569.6f, 355.2f}, {684.8f, 297.6f}, {{0, 0, 1024, 96}, {0, 672, 1024, 96}}},
+        {1024,
+         768,
+         0,
+         96,
+         1024,
+         576,
+         {569.6f, 355.2f},
+         {684.8f, 297.6f},
+         {{0, 0, 1024, 96}, {0, 672, 1024, 96}}},
     };
     camera->transform.position = {1, 0, 0};
     camera->get<Camera>()->background = {0.2f, 0.4f, 0.6f, 1};
@@ -124,7 +132,8 @@ TEST_F(RenderTest, PictureSizeFromSvgOrPngHeader) {
     EXPECT_EQ(engine.assets().pictureAspect("sprites/missing.svg"), 1);
     EXPECT_EQ(engine.assets().pictureAspect("sprites/wide.svg"), 2);
     int lines = 0;
-    for (const auto& l : engine.log.lines()) lines += l.find("sprites/missing.svg") != std::string::npos;
+    for (const auto& l : engine.log.lines())
+        lines += l.find("sprites/missing.svg") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 
@@ -151,7 +160,8 @@ TEST_F(RenderTest, WorldDrawsBySortingOrderThenDepthThenTreeOrder) {
     frames();
     std::vector<std::string> order;
     for (const auto& item : engine.drawList().items) {
-        if (const auto* d = std::get_if<DrawImage>(&item)) order.push_back(std::to_string(int(d->tint.r * 10 + 0.5f)));
+        if (const auto* d = std::get_if<DrawImage>(&item))
+            order.push_back(std::to_string(int(d->tint.r * 10 + 0.5f)));
         if (std::holds_alternative<DrawText>(item)) order.push_back("label");
         if (std::holds_alternative<DrawLine>(item)) order.push_back("line");
     }
@@ -209,8 +219,9 @@ TEST_F(RenderTest, CornerImagesStayInTheirCornersOnAnyWindowShape) {
         int w, h;
         bool fit; // the whole reference area on the screen
         float scale;
-    } cases[] = {{1280, 720, false, 1},   {2560, 720, false, std::sqrt(2.0f)}, {720, 1280, false, 1},
-                 {640, 360, false, 0.5f}, {1024, 768, true, 0.8f},            {2560, 720, true, 1},
+    } cases[] = {{1280, 720, false, 1},     {2560, 720, false, std::sqrt(2.0f)},
+                 {720, 1280, false, 1},     {640, 360, false, 0.5f},
+                 {1024, 768, true, 0.8f},   {2560, 720, true, 1},
                  {720, 1280, true, 0.5625f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.fit ? " fit" : ""));
@@ -322,7 +333,8 @@ TEST_F(RenderTest, LabelSizeAnchorAndMaterial) {
     EXPECT_EQ(texts[1].face, ui.color);
     EXPECT_EQ(texts[1].font, ui.font.path);
     int lines = 0;
-    for (const auto& l : engine.log.lines()) lines += l.find("materials.json: /broken/color") != std::string::npos;
+    for (const auto& l : engine.log.lines())
+        lines += l.find("materials.json: /broken/color") != std::string::npos;
     EXPECT_EQ(lines, 1);
 }
 
