@@ -1,6 +1,6 @@
 #pragma once
 // Tests of the game itself: an engine with every game component on the shipped assets.
-#include "app/registerGame.h"
+#include "app/games.h"
 #include "tests/EngineTestKit.h"
 
 #include <algorithm>

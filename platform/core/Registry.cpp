@@ -1,5 +1,10 @@
 #include "platform/core/Registry.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
 namespace eng {
 
 const FieldInfo* TypeInfo::field(const std::string& n) const {
@@ -36,6 +41,32 @@ std::unique_ptr<Component> Registry::create(const std::string& name) const {
     auto c = info->create();
     c->type_ = info;
     return c;
+}
+
+namespace {
+std::string readable(std::type_index type) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : type.name();
+    std::free(name);
+    return out;
+}
+} // namespace
+
+bool Registry::claimed(const std::string& name, std::type_index type) const {
+    const auto byName = types_.find(name);
+    const auto byType = byType_.find(type);
+    if (byName == types_.end() && byType == byType_.end()) return false;
+    if (byName != types_.end() && byType != byType_.end() && byType->second == byName->second.get()) return true;
+    if (byName != types_.end()) {
+        std::string holder = "another type";
+        for (const auto& [t, info] : byType_)
+            if (info == byName->second.get()) holder = readable(t);
+        throw std::logic_error("registry: the component name \"" + name + "\" is taken by " + holder +
+                               " and asked for by " + readable(type));
+    }
+    throw std::logic_error("registry: " + readable(type) + " is registered as \"" + byType->second->name +
+                           "\" and again as \"" + name + "\"");
 }
 
 std::vector<std::string> Registry::names() const {

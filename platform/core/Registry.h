@@ -96,9 +96,11 @@ class Registry {
     static Registry& global();
     static const TypeInfo* typeOf(const Component& c);
 
-    // T provides `static void describe(TypeBuilder<T>&)`. Registering a name twice keeps the first.
+    // T provides `static void describe(TypeBuilder<T>&)`. Registering a type again under its own name
+    // does nothing; a name taken by another type, or a type under a second name, throws
+    // std::logic_error naming both.
     template <class T> void add(const std::string& name) {
-        if (types_.count(name)) return;
+        if (claimed(name, std::type_index(typeid(T)))) return;
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
         info->create = [] { return std::unique_ptr<Component>(new T()); };
@@ -113,6 +115,8 @@ class Registry {
     std::vector<std::string> names() const;
 
   private:
+    bool claimed(const std::string& name, std::type_index type) const;
+
     std::map<std::string, std::unique_ptr<TypeInfo>> types_;
     std::map<std::type_index, const TypeInfo*> byType_;
 };

@@ -5,7 +5,6 @@
 #include "platform/render/Label.h"
 #include "platform/render/Layout.h"
 
-#include <map>
 
 namespace fn {
 
@@ -68,22 +67,6 @@ std::string AutoplayContext::labelText(const eng::SceneObject& obj) const {
     return label ? label->text : std::string();
 }
 
-namespace {
-std::map<std::string, AutoplayFactory>& players() {
-    static std::map<std::string, AutoplayFactory> all;
-    return all;
-}
-} // namespace
-
-void registerAutoplay(const std::string& scene, AutoplayFactory factory) {
-    players()[scene] = std::move(factory);
-}
-
-std::unique_ptr<AutoplayPlayer> makeAutoplay(const std::string& scene, bool losing) {
-    const auto it = players().find(scene);
-    return it == players().end() ? nullptr : it->second(losing);
-}
-
 AutoplayPlayer::Status AutoplayDriver::beforeFrame() {
     if (!ctx_.busy()) {
         const auto status = player_->step(ctx_);
@@ -93,12 +76,10 @@ AutoplayPlayer::Status AutoplayDriver::beforeFrame() {
     return AutoplayPlayer::Status::Playing;
 }
 
-AutoplayResult playHeadless(eng::Engine& engine, bool losing, long maxFrames) {
+AutoplayResult playHeadless(eng::Engine& engine, std::unique_ptr<AutoplayPlayer> player, long maxFrames) {
     AutoplayResult result;
-    const std::string scene = engine.activeSceneName();
-    auto player = makeAutoplay(scene, losing);
     if (!player) {
-        result.reason = "no autoplay player for scene \"" + scene + "\"";
+        result.reason = "no autoplay player for scene \"" + engine.activeSceneName() + "\"";
         return result;
     }
     AutoplayDriver driver(engine, std::move(player));

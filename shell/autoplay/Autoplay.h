@@ -5,7 +5,6 @@
 #include "platform/input/Input.h"
 
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,12 +52,6 @@ class AutoplayPlayer {
     std::string failure; // why, when the player reports Failed
 };
 
-// A level's player, made for a winning play or (where the level has one) a losing play.
-using AutoplayFactory = std::function<std::unique_ptr<AutoplayPlayer>(bool losing)>;
-void registerAutoplay(const std::string& scene, AutoplayFactory factory);
-// Null when the scene has no player.
-std::unique_ptr<AutoplayPlayer> makeAutoplay(const std::string& scene, bool losing);
-
 // Drives a player: before each frame it lets the player look and act (when no action is being
 // played) and feeds the pointer events of the frame.
 class AutoplayDriver {
@@ -73,13 +66,14 @@ class AutoplayDriver {
     std::unique_ptr<AutoplayPlayer> player_;
 };
 
-// Runs a loaded level headless with its player until the player is done or fails, or `maxFrames`
-// pass. `frames` tells how many frames ran.
+// Runs a loaded level headless with a player until it is done or fails, or `maxFrames` pass.
+// `frames` tells how many frames ran.
 struct AutoplayResult {
     AutoplayPlayer::Status status = AutoplayPlayer::Status::Failed;
     long frames = 0;
     std::string reason;
 };
-AutoplayResult playHeadless(eng::Engine& engine, bool losing, long maxFrames = 60 * 60 * 10);
+AutoplayResult playHeadless(eng::Engine& engine, std::unique_ptr<AutoplayPlayer> player,
+                            long maxFrames = 60 * 60 * 10);
 
 } // namespace fn

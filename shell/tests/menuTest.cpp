@@ -1,5 +1,5 @@
 // The shipped menu scene, played through real pointer input, and the game run from the command line.
-#include "app/registerGame.h"
+#include "app/games.h"
 #include "platform/input/Input.h"
 #include "platform/render/Layout.h"
 #include "shell/tests/ShellTestKit.h"

@@ -29,7 +29,7 @@ LevelRun play(std::uint64_t seed, bool losing) {
         run.result.reason = engine.log.lines().back();
         return run;
     }
-    run.result = fn::playHeadless(engine, losing);
+    run.result = fn::playHeadless(engine, fn::makeAutoplay("1", losing));
     for (const auto& p : testkit::soundsPlayed(engine.audio()))
         run.sounds.push_back(p.clip + "@" + p.volume);
     run.panel = engine.scene()->byPath("Canvas/Panel")->shownInScene();

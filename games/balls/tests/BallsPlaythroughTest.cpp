@@ -19,7 +19,7 @@ TEST(BallsPlaythroughTest, TheBallsAreTappedOneToTwelveAndThePanelFollows) {
         engine.random.reseed(seed);
         ASSERT_TRUE(engine.loadSceneNow("2")) << engine.log.lines().back();
 
-        const auto result = fn::playHeadless(engine, false);
+        const auto result = fn::playHeadless(engine, fn::makeAutoplay(engine.activeSceneName(), false));
         ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
         EXPECT_TRUE(engine.scene()->byPath("Canvas/Panel")->shownInScene());
         std::vector<std::string> clips;

@@ -145,8 +145,6 @@ class CardsPlayer : public AutoplayPlayer {
 
 } // namespace
 
-void registerCardsAutoplay() {
-    registerAutoplay("3", [](bool) { return std::make_unique<CardsPlayer>(); });
-}
+std::unique_ptr<AutoplayPlayer> makeCardsPlayer() { return std::make_unique<CardsPlayer>(); }
 
 } // namespace fn

@@ -1,8 +1,11 @@
 #pragma once
+#include "shell/autoplay/Autoplay.h"
+
+#include <memory>
 
 namespace fn {
 
-// The card level's autoplay player, for scene "3".
-void registerCardsAutoplay();
+// The card level's autoplay player.
+std::unique_ptr<AutoplayPlayer> makeCardsPlayer();
 
 } // namespace fn

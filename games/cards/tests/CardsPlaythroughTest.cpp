@@ -34,7 +34,7 @@ TEST(CardsPlaythrough, EveryPairFoundWithEverySoundInTheChosenLanguage) {
         engine.random.reseed(run.seed);
         ASSERT_TRUE(engine.loadSceneNow("3"));
 
-        const fn::AutoplayResult result = fn::playHeadless(engine, false);
+        const fn::AutoplayResult result = fn::playHeadless(engine, fn::makeAutoplay(engine.activeSceneName(), false));
         ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
 
         const auto cards = engine.scene()->byPath("Canvas")->getAllInChildren<fn::tiklaDondur>();

@@ -1,0 +1,167 @@
+#include "app/App.h"
+
+#include "app/games.h"
+#include "platform/audio/Audio.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/AssetStore.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Dump.h"
+#ifdef FN_HAVE_SDL
+#include "platform/backend/sdl/SdlBackend.h"
+#endif
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace fn {
+
+namespace {
+
+std::unique_ptr<eng::Backend> makeBackend(eng::Engine& engine, const Options& o) {
+    if (o.headless) return std::make_unique<eng::HeadlessBackend>();
+#ifdef FN_HAVE_SDL
+    eng::WindowOptions w;
+    w.width = o.width;
+    w.height = o.height;
+    w.fullscreen = o.fullscreen;
+    return eng::openWindow(engine, w);
+#else
+    engine.log.line("app: this build has no window backend; run with --headless");
+    return nullptr;
+#endif
+}
+
+bool writeScreenshot(eng::Engine& engine, eng::Backend& backend, const Options& o) {
+    if (!o.headless) return backend.screenshot(engine, o.screenshot);
+#ifdef FN_HAVE_SDL
+    return eng::writeScreenshot(engine, o.screenshot);
+#else
+    engine.log.line("app: this build cannot write screenshots");
+    return false;
+#endif
+}
+
+} // namespace
+
+bool App::setUp(int argc, char** argv, ExtraTypes extra) {
+    const ParseResult parsed = parseCommandLine(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "first-numbers: %s\n%s", parsed.error.c_str(), usage());
+        exitCode_ = 2;
+        return false;
+    }
+    o_ = parsed.options;
+    if (o_.help) {
+        std::fputs(usage(), stdout);
+        return false;
+    }
+
+    try {
+        registerGame(engine_.registry);
+        if (extra) extra(engine_.registry);
+    } catch (const std::logic_error& e) {
+        std::fprintf(stderr, "first-numbers: %s\n", e.what());
+        exitCode_ = 1;
+        return false;
+    }
+    exitCode_ = 1; // from here on, a set-up that stops has failed
+    if (!o_.log.empty() && !engine_.log.openFile(o_.log)) return false;
+    engine_.assets().setRoot(o_.assets.empty() ? eng::AssetStore::defaultRoot() : o_.assets);
+    if (!o_.soundLog.empty() && !engine_.audio().openSoundLog(o_.soundLog)) return false;
+
+    // A replay brings the run it recorded: its window, scene, seed and stored values, unless given
+    // here. It never writes the player's file: an older recording without stored values starts from
+    // a copy of it.
+    if (!o_.replay.empty()) {
+        if (!engine_.input().startReplay(o_.replay)) return false;
+        const auto& h = engine_.input().replayHeader();
+        if (!o_.windowGiven) o_.width = h.width, o_.height = h.height;
+        if (!o_.sceneGiven && !h.scene.empty()) o_.scene = h.scene;
+        if (!o_.seedGiven && h.hasSeed) o_.seed = h.seed;
+        if (!o_.prefs.empty())
+            engine_.prefs.open(o_.prefs);
+        else if (!h.prefs.empty())
+            engine_.prefs.openInMemory(nlohmann::json::parse(h.prefs));
+        else
+            engine_.prefs.openCopy(eng::Prefs::defaultPath());
+    } else {
+        engine_.prefs.open(o_.prefs.empty() ? eng::Prefs::defaultPath() : o_.prefs);
+    }
+    if (!o_.lang.empty()) engine_.prefs.setString("dil", o_.lang);
+    engine_.random.reseed(o_.seed);
+    engine_.screen.width = o_.width;
+    engine_.screen.height = o_.height;
+
+    backend_ = makeBackend(engine_, o_);
+    if (!backend_) return false;
+    // Recording starts before the scene loads, so it holds the stored values the run began with.
+    if (!o_.record.empty() && !engine_.input().startRecording(o_.record, o_.scene, o_.seed)) return false;
+    if (!engine_.loadSceneNow(o_.scene)) return false;
+
+    if (o_.autoplay) {
+        auto player = makeAutoplay(o_.scene, o_.autoplayLosing);
+        if (!player) {
+            engine_.log.line("autoplay: no player for scene \"" + o_.scene + "\"");
+            return false;
+        }
+        autoplay_ = std::make_unique<AutoplayDriver>(engine_, std::move(player));
+    }
+
+    // Headless runs stop by themselves: a set length, the end of a replay or of an autoplay, or a
+    // minute of game time (ten for an autoplay).
+    maxFrames_ = o_.frames;
+    if (o_.headless && o_.seconds > 0) maxFrames_ = long(std::ceil(o_.seconds * 60));
+    if (o_.headless && !maxFrames_) maxFrames_ = o_.autoplay ? 60 * 60 * 10 : o_.replay.empty() ? 60 * 60 : 0;
+    // A recording holds frame numbers, not frame times: recorded and replayed runs step by a fixed
+    // 1/60 s in a window too (the display's refresh still paces them), so a replay is the same run.
+    fixedStep_ = !o_.record.empty() || !o_.replay.empty();
+    started_ = std::chrono::steady_clock::now();
+    exitCode_ = 0;
+    return true;
+}
+
+bool App::step() {
+    if (engine_.quitRequested() || !backend_->pollEvents(engine_)) return false;
+    if (autoplay_ && (status_ = autoplay_->beforeFrame()) != AutoplayPlayer::Status::Playing) return false;
+    const float real = backend_->frameSeconds();
+    engine_.runFrame(fixedStep_ ? 1.0f / 60 : real);
+    backend_->present(engine_);
+    ++frames_;
+    if (maxFrames_ && frames_ >= maxFrames_) return false;
+    if (!o_.headless && o_.seconds > 0 &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count() >= o_.seconds)
+        return false;
+    if (!o_.replay.empty() && !o_.frames && !o_.seconds && engine_.input().replayFinished()) return false;
+    return true;
+}
+
+int App::finish() {
+    if (!o_.screenshot.empty() && !writeScreenshot(engine_, *backend_, o_)) exitCode_ = 1;
+    if (!o_.dump.empty() && !eng::writeDump(engine_, o_.dump)) exitCode_ = 1;
+    if (autoplay_) {
+        if (status_ == AutoplayPlayer::Status::Done) {
+            engine_.log.line("autoplay: level " + o_.scene + " done in " + std::to_string(frames_) + " frames");
+        } else {
+            const std::string why = status_ == AutoplayPlayer::Status::Failed ? autoplay_->failure()
+                                    : engine_.quitRequested()
+                                        ? "the game quit"
+                                        : "still playing after " + std::to_string(frames_) + " frames";
+            engine_.log.line("autoplay: level " + o_.scene + " failed: " + why);
+            exitCode_ = 1;
+        }
+    }
+    return exitCode_;
+}
+
+int runApp(int argc, char** argv, App::ExtraTypes extra) {
+    App app;
+    if (!app.setUp(argc, argv, extra)) return app.exitCode();
+    while (app.step()) {
+    }
+    return app.finish();
+}
+
+} // namespace fn

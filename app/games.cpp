@@ -1,0 +1,47 @@
+#include "app/games.h"
+
+#include "games/balloons/balloonsGame.h"
+#include "games/balls/ballsGame.h"
+#include "games/cards/cardsGame.h"
+#include "shell/registerShell.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace fn {
+
+const std::vector<const GameEntry*>& games() {
+    // Sorted by name; adding a mini-game adds its line here.
+    static const std::vector<const GameEntry*> table = {
+        &balloonsGame,
+        &ballsGame,
+        &cardsGame,
+    };
+    return table;
+}
+
+const GameEntry* gameForScene(const std::string& scene) {
+    for (const GameEntry* g : games())
+        for (const auto& s : g->scenes)
+            if (s == scene) return g;
+    return nullptr;
+}
+
+void registerGame(eng::Registry& r) {
+    std::map<std::string, std::string> sceneOwner;
+    for (const GameEntry* g : games())
+        for (const auto& s : g->scenes)
+            if (auto [it, fresh] = sceneOwner.emplace(s, g->name); !fresh)
+                throw std::logic_error("games: scene \"" + s + "\" is claimed by both " + it->second + " and " +
+                                       g->name);
+    registerShell(r);
+    for (const GameEntry* g : games())
+        g->registerTypes(r);
+}
+
+std::unique_ptr<AutoplayPlayer> makeAutoplay(const std::string& scene, bool losing) {
+    const GameEntry* g = gameForScene(scene);
+    return g && g->makePlayer ? g->makePlayer(scene, losing) : nullptr;
+}
+
+} // namespace fn

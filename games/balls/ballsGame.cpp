@@ -1,0 +1,23 @@
+#include "games/balls/ballsGame.h"
+
+#include "games/balls/autoplay/BallsPlayer.h"
+#include "games/balls/sayitut.h"
+#include "games/balls/topYonetici.h"
+
+namespace fn {
+
+const GameEntry ballsGame{
+    .name = "balls",
+    .scenes = {"2"},
+    .registerTypes =
+        [](eng::Registry& r) {
+            r.add<topYonetici>("topYonetici");
+            r.add<sayitut>("sayitut");
+        },
+    .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
+        if (losing) return nullptr;
+        return std::make_unique<BallsPlayer>();
+    },
+};
+
+} // namespace fn

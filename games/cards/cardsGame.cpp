@@ -1,0 +1,25 @@
+#include "games/cards/cardsGame.h"
+
+#include "games/cards/NumaraBulma.h"
+#include "games/cards/autoplay/CardsPlayer.h"
+#include "games/cards/dondur2.h"
+#include "games/cards/tiklaDondur.h"
+
+namespace fn {
+
+const GameEntry cardsGame{
+    .name = "cards",
+    .scenes = {"3"},
+    .registerTypes =
+        [](eng::Registry& r) {
+            r.add<NumaraBulma>("NumaraBulma");
+            r.add<tiklaDondur>("tiklaDondur");
+            r.add<dondur2>("dondur2");
+        },
+    .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
+        if (losing) return nullptr;
+        return makeCardsPlayer();
+    },
+};
+
+} // namespace fn
