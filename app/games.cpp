@@ -3,6 +3,7 @@
 #include "games/balloons/balloonsGame.h"
 #include "games/balls/ballsGame.h"
 #include "games/cards/cardsGame.h"
+#include "pieces/registerPieces.h"
 #include "shell/registerShell.h"
 
 #include <map>
@@ -35,6 +36,7 @@ void registerGame(eng::Registry& r) {
                 throw std::logic_error("games: scene \"" + s + "\" is claimed by both " + it->second + " and " +
                                        g->name);
     registerShell(r);
+    registerPieces(r);
     for (const GameEntry* g : games())
         g->registerTypes(r);
 }

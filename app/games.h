@@ -16,7 +16,7 @@ const std::vector<const GameEntry*>& games();
 // The game that plays `scene`; null for the menu or an unknown scene.
 const GameEntry* gameForScene(const std::string& scene);
 
-// Registers the shell's component types and every game's. A type name or a scene claimed twice is
+// Registers the component types of the shell, the shared pieces and every game. A type name or a scene claimed twice is
 // an error (std::logic_error) naming both claimants.
 void registerGame(eng::Registry& r);
 

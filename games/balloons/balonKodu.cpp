@@ -5,9 +5,8 @@
 #include "platform/Engine.h"
 #include "platform/anim/StateMachine.h"
 #include "platform/render/Label.h"
-#include "platform/render/Particles.h"
 #include "platform/render/Sprite.h"
-#include "shell/sescal.h"
+#include "shell/LevelKit.h"
 
 #include <string>
 
@@ -79,11 +78,7 @@ void balonKodu::patlat() {
 // The pop itself: the number goes, the burst plays, the pop animation starts.
 void balonKodu::burst() {
     if (eng::Label* label = numberLabel()) label->enabled = false;
-    for (const auto& child : object().children())
-        if (auto* p = child->getInChildren<eng::Particles>()) {
-            p->play();
-            break;
-        }
+    playBurst(object());
     if (auto* sm = object().get<eng::StateMachine>()) sm->setTrigger("basla");
 }
 

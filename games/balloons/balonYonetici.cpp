@@ -5,7 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/anim/StateMachine.h"
 #include "platform/render/Label.h"
-#include "shell/canvasPanel.h"
+#include "shell/LevelKit.h"
 #include "shell/sescal.h"
 
 #include <string>
@@ -39,9 +39,7 @@ void balonYonetici::update() {
     if (bittizaman_ > 0) {
         bittizaman_ -= dt;
         if (bittizaman_ <= 0) {
-            engine().clock.rate = 0;
-            if (auto* s = sesler()) s->playalkis();
-            showCanvasPanel(*this);
+            endLevel(*this, sesler(), {.outcome = LevelOutcome::Won, .stopClock = true});
         }
     }
     for (int i = 0; i < kPoints; ++i) {
@@ -71,9 +69,7 @@ void balonYonetici::kirmiziArttir() {
     ++kirmiziNo_;
     if (auto* s = sesler()) s->playWarning();
     if (std::size_t(kirmiziNo_) >= kirmizi.size()) {
-        if (auto* s = sesler()) s->playFail();
-        engine().clock.rate = 0;
-        showCanvasPanel(*this);
+        endLevel(*this, sesler(), {.outcome = LevelOutcome::Lost, .stopClock = true});
     }
 }
 
@@ -87,10 +83,6 @@ void balonYonetici::numaraArttir() {
         if (auto* kod = b->get<balonKodu>()) kod->patlatzamaniBelirle();
 }
 
-sescal* balonYonetici::sesler() const {
-    auto* s = object().get<sescal>();
-    if (!s) engine().fault(object().path() + ": no sound board beside balonYonetici");
-    return s;
-}
+sescal* balonYonetici::sesler() const { return soundBoard(*this); }
 
 } // namespace fn

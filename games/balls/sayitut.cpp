@@ -4,9 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/anim/Animation.h"
-#include "platform/render/Particles.h"
-#include "shell/canvasPanel.h"
-#include "shell/sescal.h"
+#include "shell/LevelKit.h"
 
 #include <string>
 
@@ -31,18 +29,12 @@ void sayitut::onPointerDown(const eng::PointerEvent&) {
     }
     if (tamam_) return;
     if (clips) clips->play("numara3");
-    for (const auto& child : object().children())
-        if (auto* p = child->getInChildren<eng::Particles>()) {
-            p->play();
-            break;
-        }
+    playBurst(object());
     tamam_ = true;
     ++manager->no;
-    if (auto* board = yonet_->get<sescal>()) {
+    if (auto* board = soundBoard(*this, yonet_.get())) {
         board->playsayilar(sayi - 1);
         board->playrisegec();
-    } else {
-        engine().fault(yonet_->path() + ": no sound board beside topYonetici");
     }
     if (sayi == 12) panelgostergec();
 }
@@ -50,10 +42,7 @@ void sayitut::onPointerDown(const eng::PointerEvent&) {
 void sayitut::panelgoster() { panelgostergec(); }
 
 void sayitut::panelgostergec() {
-    after(3, [this] {
-        showCanvasPanel(*this);
-        if (auto* board = yonet_ ? yonet_->get<sescal>() : nullptr) board->playalkis();
-    });
+    after(3, [this] { endLevel(*this, yonet_ ? soundBoard(*this, yonet_.get()) : nullptr, {}); });
 }
 
 } // namespace fn

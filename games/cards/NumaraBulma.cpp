@@ -1,6 +1,6 @@
 #include "games/cards/NumaraBulma.h"
 
-#include "games/cards/BoardSound.h"
+#include "shell/LevelKit.h"
 #include "games/cards/CardLookup.h"
 #include "games/cards/tiklaDondur.h"
 #include "platform/Engine.h"
@@ -72,7 +72,7 @@ void NumaraBulma::update() {
 void NumaraBulma::hepsiniGoster() {
     if (izinyok) return;
     // The show sound answers every press, even one refused below.
-    if (auto* board = boardOf(*this)) board->playShow();
+    if (auto* board = soundBoard(*this)) board->playShow();
     const CardRow cards = cardsUnder(*this);
     for (eng::SceneObject* card : cards)
         if (eng::Animation* a = clipsOf(card); a && a->isPlaying()) return;

@@ -1,6 +1,6 @@
 #include "games/cards/tiklaDondur.h"
 
-#include "games/cards/BoardSound.h"
+#include "shell/LevelKit.h"
 #include "games/cards/CardLookup.h"
 #include "games/cards/NumaraBulma.h"
 #include "platform/Engine.h"
@@ -42,12 +42,12 @@ void tiklaDondur::onUiClick(const eng::PointerEvent&) {
     if (!anim || !mayOpen()) return;
     anim->play("numaraDondur1");
     anibasladi = true;
-    if (auto* board = boardOf(*this)) board->playSlide();
+    if (auto* board = soundBoard(*this)) board->playSlide();
 }
 
 void tiklaDondur::textEnable() {
     if (eng::SceneObject* text = numberOf(&object())) text->setShown(true);
-    if (auto* board = boardOf(*this)) board->playsayilar(sayi - 1);
+    if (auto* board = soundBoard(*this)) board->playsayilar(sayi - 1);
 }
 
 void tiklaDondur::textDisable() {
@@ -72,14 +72,14 @@ void tiklaDondur::esitmi() {
         if (a.anim) a.anim->play("numaraDondur2");
         if (b.anim) b.anim->play("numaraDondur2");
         a.anibasladi = b.anibasladi = false;
-        if (auto* board = boardOf(*this)) board->playSlide();
+        if (auto* board = soundBoard(*this)) board->playSlide();
         return;
     }
     match(a, b);
 }
 
 void tiklaDondur::match(tiklaDondur& a, tiklaDondur& b) {
-    if (auto* board = boardOf(*this)) board->playBell();
+    if (auto* board = soundBoard(*this)) board->playBell();
     a.oldu = b.oldu = true;
     a.anibasladi = b.anibasladi = false;
     for (tiklaDondur* card : {&a, &b})
@@ -92,7 +92,7 @@ void tiklaDondur::match(tiklaDondur& a, tiklaDondur& b) {
     int matched = 0;
     for (const eng::ObjectRef& ref : no)
         if (const tiklaDondur* card = cardOf(ref.get())) matched += card->oldu;
-    if (auto* board = boardOf(*this); board && matched == kCardCount) board->playalkis();
+    if (matched == kCardCount) endLevel(*this, soundBoard(*this), {.showPanel = false});
 }
 
 } // namespace fn

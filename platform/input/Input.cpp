@@ -148,6 +148,8 @@ struct Input::Impl {
 };
 
 Input::Input(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>(engine, state_)) {}
+
+Vec2 Input::pointerWorld() const { return WorldView::of(engine_).screenToWorld(state_.screen); }
 Input::~Input() = default;
 
 void Input::process() {

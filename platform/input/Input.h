@@ -35,6 +35,8 @@ class Input {
     void queue(PointerInput e) { queued_.push_back(e); }
     void process();
     const PointerState& pointer() const { return state_; }
+    // The pointer's last known position through the main camera, at depth 0 (x and y only).
+    Vec2 pointerWorld() const;
     // A new scene forgets presses and drags into the old one.
     void resetForScene();
 

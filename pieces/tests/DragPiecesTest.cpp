@@ -1,0 +1,96 @@
+// Drag pieces and drop slots through real pointer input: a 1280x720 window, 72 pixels a world unit,
+// world (0, 0) at pixel (640, 360).
+#include "pieces/dragAndDrop.h"
+#include "pieces/registerPieces.h"
+#include "pieces/yertut.h"
+#include "platform/input/tests/InputFixture.h"
+
+namespace {
+
+using eng::Vec2;
+using eng::Vec3;
+
+class DragPieces : public ::testing::Test, public eng::testing::InputRig {
+  protected:
+    DragPieces() { fn::registerPieces(engine.registry); }
+    // A piece of one unit at `at`, depth `z`.
+    eng::SceneObject& piece(const std::string& name, Vec2 at, float z = 0) {
+        eng::SceneObject& o = box(name, at);
+        o.transform.position.z = z;
+        add<fn::dragAndDrop>(o);
+        return o;
+    }
+    static Vec2 px(Vec2 world) { return {640 + world.x * 72, 360 - world.y * 72}; }
+};
+
+TEST_F(DragPieces, APieceKeepsItsGrabOffsetAndItsDepth) {
+    eng::SceneObject& p = piece("p", {0, 0}, 2.5f);
+    frame();
+    frame({down(px({0.4f, -0.3f}).x, px({0.4f, -0.3f}).y)});
+    EXPECT_TRUE(p.get<fn::dragAndDrop>()->isDragging);
+    for (int i = 1; i <= 10; ++i) {
+        const Vec2 at = px({0.4f + 0.3f * i, -0.3f + 0.1f * i});
+        frame({move(at.x, at.y)});
+    }
+    const Vec3 w = p.worldPosition();
+    EXPECT_NEAR(w.x, 3.0f, 1e-3f);
+    EXPECT_NEAR(w.y, 1.0f, 1e-3f);
+    EXPECT_EQ(w.z, 2.5f);
+    const Vec2 last = px({3.4f, 0.7f});
+    frame({up(last.x, last.y)});
+    EXPECT_FALSE(p.get<fn::dragAndDrop>()->isDragging);
+    frame({move(0, 0)});
+    EXPECT_NEAR(p.worldPosition().x, 3.0f, 1e-3f);
+}
+
+TEST_F(DragPieces, TheReleaseGoesToThePressedPieceWhereverTheFingerIs) {
+    struct Case {
+        const char* what;
+        eng::PointerInput end;
+    };
+    for (const Case c : {Case{"outside the window", up(-50, -50)}, Case{"over another piece", up(px({3, 0}).x, 360)},
+                         Case{"focus lost", cancel(px({1.5f, 0}).x, 360)}}) {
+        SCOPED_TRACE(c.what);
+        engine.setScene(std::make_unique<eng::Scene>(engine, "input"));
+        eng::SceneObject& a = piece("a", {0, 0});
+        eng::SceneObject& b = piece("b", {3, 0});
+        frame();
+        frame({down(640, 360)});
+        frame({move(px({1.5f, 0}).x, 360)});
+        frame({c.end});
+        EXPECT_FALSE(a.get<fn::dragAndDrop>()->isDragging);
+        EXPECT_FALSE(b.get<fn::dragAndDrop>()->isDragging);
+        EXPECT_NEAR(a.worldPosition().x, 1.5f, 1e-3f); // let go where it was, however the press ended
+        EXPECT_NEAR(b.worldPosition().x, 3.0f, 1e-3f);
+    }
+}
+
+TEST_F(DragPieces, APressAndReleaseInOneFrameOrADisabledPieceStayStill) {
+    eng::SceneObject& quick = piece("quick", {0, 0});
+    eng::SceneObject& off = piece("off", {-3, 0});
+    auto* drag = off.get<fn::dragAndDrop>();
+    drag->enabled = false;
+    frame();
+    frame({down(640, 360), move(700, 300), up(700, 300)});
+    EXPECT_EQ(quick.worldPosition(), (Vec3{0, 0, 0}));
+    frame({down(px({-3, 0}).x, 360)});
+    frame({move(px({-1, 1}).x, px({-1, 1}).y)});
+    EXPECT_TRUE(drag->isDragging);
+    EXPECT_EQ(off.worldPosition(), (Vec3{-3, 0, 0}));
+    frame({up(px({-1, 1}).x, px({-1, 1}).y)});
+    EXPECT_FALSE(drag->isDragging);
+}
+
+TEST_F(DragPieces, ASlotReadsEmptyAfterItsFirstFrameWhateverTheSceneSet) {
+    eng::SceneObject& slot = object("slot");
+    slot.transform.position = {2, -1, 0.5f};
+    auto& y = add<fn::yertut>(slot);
+    y.bos = false;
+    y.rakam = 7;
+    frame();
+    EXPECT_TRUE(y.bos);
+    EXPECT_EQ(y.rakam, -1);
+    EXPECT_EQ(y.ilkpos, (Vec3{2, -1, 0.5f}));
+}
+
+} // namespace
