@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test debug asan format format-check bench clean
+.PHONY: deps configure build run test debug asan format format-check bench install uninstall package clean
 
 deps:
 	@bash tools/install_deps.sh
@@ -26,6 +26,21 @@ asan:
 debug:
 	@$(MAKE) build PRESET=debug BUILD=build-debug
 
+# `make install PREFIX=DIR` (default /usr/local); `make uninstall` removes what it wrote.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+uninstall:
+	@cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P tools/uninstall.cmake
+
+# A Debian package in build-package/, built for /usr without the tests.
+package: deps
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j $(JOBS)
+	cd build-package && cpack -G DEB
+	@ls build-package/*.deb
+
 bench: build
 	./$(BUILD)/bench/engine-bench
 
@@ -39,4 +54,4 @@ format-check: deps
 	@clang-format --dry-run -Werror $(SOURCES)
 
 clean:
-	rm -rf build build-debug build-asan
+	rm -rf build build-debug build-asan build-package
