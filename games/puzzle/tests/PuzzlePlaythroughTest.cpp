@@ -1,0 +1,83 @@
+// The shipped puzzle levels played to their end panel by the autoplay player, and the way from the
+// menu into each level and back.
+#include "shell/autoplay/Autoplay.h"
+#include "tests/GameTestKit.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<std::string> voicesIn(const eng::Audio& audio, const std::string& lang) {
+    std::vector<std::string> voices;
+    for (const auto& p : testkit::soundsPlayed(audio))
+        if (p.clip.rfind("sounds/" + lang + "/", 0) == 0) voices.push_back(p.clip);
+    return voices;
+}
+
+TEST(PuzzlePlaythroughTest, BothLevelsArePlayedToThePanelLevel12InOrder) {
+    struct Case {
+        const char* scene;
+        std::uint64_t seed;
+    };
+    for (const Case c : {Case{"12", 3}, Case{"8", 3}, Case{"8", 11}}) {
+        SCOPED_TRACE(testing::Message() << "scene " << c.scene << " seed " << c.seed);
+        testkit::GameEngine game;
+        eng::Engine& engine = game.engine;
+        engine.prefs.setString("dil", "en");
+        engine.audio().openSoundLog(game.home.file("sounds.log"));
+        engine.random.reseed(c.seed);
+        ASSERT_TRUE(engine.loadSceneNow(c.scene)) << engine.log.lines().back();
+
+        const auto result = fn::playHeadless(engine, fn::makeAutoplay(c.scene, false));
+        ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
+        EXPECT_TRUE(engine.scene()->byPath("Canvas/Panel")->shownInScene());
+
+        auto voices = voicesIn(engine.audio(), "en");
+        if (std::string(c.scene) == "8")
+            std::sort(voices.begin(), voices.end(),
+                      [](auto& a, auto& b) { return std::stoi(a.substr(10)) < std::stoi(b.substr(10)); });
+        std::vector<std::string> expected;
+        for (int n = 1; n <= 12; ++n)
+            expected.push_back("sounds/en/" + std::to_string(n) + ".ogg");
+        EXPECT_EQ(voices, expected);
+        std::vector<std::string> clips;
+        for (const auto& p : testkit::soundsPlayed(engine.audio()))
+            clips.push_back(p.clip);
+        EXPECT_EQ(std::count(clips.begin(), clips.end(), "sounds/fx/locked.ogg"), 12);
+        EXPECT_EQ(std::count(clips.begin(), clips.end(), "sounds/fx/alkis.ogg"), 1);
+        for (int n = 1; n <= 12; ++n)
+            EXPECT_TRUE(engine.scene()->byPath("tahta/t" + std::to_string(n))->shownInScene());
+        for (const auto& l : engine.log.lines())
+            EXPECT_NE(l.rfind("scene: ", 0), 0u) << l;
+    }
+}
+
+TEST(PuzzlePlaythroughTest, TheMenuButtonsOpenTheLevelsAndTheirEndPanelsLeadHome) {
+    for (const std::string level : {"8", "12"}) {
+        SCOPED_TRACE(level);
+        testkit::GameEngine game;
+        eng::Engine& engine = game.engine;
+        engine.prefs.setString("dil", "tr"); // no language panel over the menu
+        ASSERT_TRUE(engine.loadSceneNow("menu"));
+        engine.runFrame(1.0f / 60);
+        fn::AutoplayContext look(engine);
+        const auto button = look.screenOf(*engine.scene()->find(level));
+        ASSERT_TRUE(button);
+        testkit::tapAt(engine, *button);
+        engine.runFrame(1.0f / 60);
+        ASSERT_EQ(engine.activeSceneName(), level);
+
+        const auto result = fn::playHeadless(engine, fn::makeAutoplay(level, false));
+        ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
+        const auto home = look.screenOf(*engine.scene()->byPath("Canvas/Panel/Menu"));
+        ASSERT_TRUE(home);
+        testkit::tapAt(engine, *home);
+        engine.runFrame(1.0f / 60);
+        EXPECT_EQ(engine.activeSceneName(), "menu");
+    }
+}
+
+} // namespace
