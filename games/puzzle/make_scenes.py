@@ -6,17 +6,19 @@ import json
 import os
 
 COLS, ROWS = 4, 3
-CELL = 2.1                   # world units; a picture part fills one cell
-BOARD_CENTRE = (-2.0, -0.45)
-START = (4.6, -0.45)         # more than the catch zone (2.1) away from every place
-PIECE_SIZE = 2.1             # the piece pictures are 260 px with a 170 px body
+CELL = 2.3                   # world units; a picture part fills one cell
+UNIT = CELL / 210            # world units a pixel of the art (a part is 210 px)
+BOARD_CENTRE = (-2.2, -0.6)
+START = (5.2, -0.6)          # more than the catch zone (2.1) away from every place
+PIECE_SIZE = CELL            # a piece with its tabs fits its cell, so that its part covers it
+CATCH_ZONE = 2.1
 FONT = "fonts/Quicksand-Bold.ttf"
 
 LEVELS = {
-    "8": {"picture": "picture_house", "background": "sprites/common/background_room.svg",
+    "8": {"picture": "picture_house", "background": "sprites/puzzle/background_house.svg",
           "sky": "#ffe9c2", "sirayla": False},
-    "12": {"picture": "picture_rocket", "background": "sprites/common/background_sky.svg",
-           "sky": "#bfe6ff", "sirayla": True},
+    "12": {"picture": "picture_rocket", "background": "sprites/puzzle/background_rocket.svg",
+           "sky": "#dcd2ff", "sirayla": True},
 }
 
 
@@ -38,7 +40,7 @@ def number(text, size, colour, order):
 def place(n):
     return {"name": "y%d" % n, "position": list(cell(n - 1)),
             "components": [sprite("sprites/puzzle/place_%d.svg" % n, [PIECE_SIZE, PIECE_SIZE], 2)],
-            "children": [number(str(n), 0.9, "#3b2a4aa6", 3)]}
+            "children": [number(str(n), 0.8, "#3b2a4aa6", 3)]}
 
 
 def part(n, picture):
@@ -62,9 +64,9 @@ def scene(level):
     board = {"name": "tahta", "template": "sescal",
              "components": [{"type": "puzzleStart", "sirayla": spec["sirayla"]}],
              "children": [{"name": "cerceve", "position": list(BOARD_CENTRE),
-                           "components": [sprite("sprites/puzzle/board.svg", [9.2, 7.1], 0)]},
+                           "components": [sprite("sprites/puzzle/board.svg", [round(920 * UNIT, 3), round(710 * UNIT, 3)], 0)]},
                           {"name": "referans", "position": list(START),
-                           "components": [sprite("sprites/puzzle/start_pad.svg", [2.8, 2.8], 1)]}]
+                           "components": [sprite("sprites/puzzle/start_pad.svg", [3, 3], 1)]}]
              + [place(n) for n in range(1, 13)]
              + [part(n, spec["picture"]) for n in range(1, 13)]
              + [piece(n) for n in range(1, 13)]}
@@ -85,6 +87,9 @@ def scene(level):
 
 
 if __name__ == "__main__":
+    for k in range(COLS * ROWS):
+        x, y = cell(k)
+        assert abs(x - START[0]) >= CATCH_ZONE or abs(y - START[1]) >= CATCH_ZONE, "place %d is in the start's zone" % (k + 1)
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes")
     for level in LEVELS:
         with open(os.path.join(out, level + ".json"), "w") as fh:

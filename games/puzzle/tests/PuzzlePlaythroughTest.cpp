@@ -1,5 +1,6 @@
 // The shipped puzzle levels played to their end panel by the autoplay player, and the way from the
 // menu into each level and back.
+#include "games/puzzle/puzzleParca.h"
 #include "shell/autoplay/Autoplay.h"
 #include "tests/GameTestKit.h"
 
@@ -7,6 +8,7 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -52,6 +54,25 @@ TEST(PuzzlePlaythroughTest, BothLevelsArePlayedToThePanelLevel12InOrder) {
             EXPECT_TRUE(engine.scene()->byPath("tahta/t" + std::to_string(n))->shownInScene());
         for (const auto& l : engine.log.lines())
             EXPECT_NE(l.rfind("scene: ", 0), 0u) << l;
+    }
+}
+
+TEST(PuzzlePlaythroughTest, NoShippedPlaceLiesInTheStartPointsCatchZoneAndEachShowsItsNumber) {
+    for (const std::string level : {"8", "12"}) {
+        SCOPED_TRACE(level);
+        testkit::GameEngine game;
+        ASSERT_TRUE(game.engine.loadSceneNow(level));
+        const eng::Scene& scene = *game.engine.scene();
+        const eng::Vec3 start = scene.byPath("tahta/referans")->worldPosition();
+        for (int n = 1; n <= 12; ++n) {
+            const eng::SceneObject* place = scene.byPath("tahta/y" + std::to_string(n));
+            ASSERT_TRUE(place);
+            const eng::Vec3 at = place->worldPosition();
+            EXPECT_TRUE(std::fabs(at.x - start.x) >= fn::puzzleParca::catchZone ||
+                        std::fabs(at.y - start.y) >= fn::puzzleParca::catchZone)
+                << "y" << n;
+            EXPECT_EQ(fn::AutoplayContext(game.engine).labelText(*place), std::to_string(n));
+        }
     }
 }
 

@@ -174,12 +174,45 @@ def rocket_picture(d):
             circle(-9, -29, 8, fill="#ffffff", op=0.8)]
     flame = [path("M-36 100 C-40 150 -10 190 0 230 C10 190 40 150 36 100Z", fill="#ff8c1a", stroke="#d85a0a", sw=5),
              path("M-20 100 C-22 136 -6 160 0 188 C6 160 22 136 20 100Z", fill="#ffe34d")]
-    items.append(g(flame + body, transform=T(405, 320, 1.0, 32)))
-    for x, y, r in ((300, 470, 14), (262, 500, 10), (238, 530, 7)):
+    items.append(g(flame + body, transform=T(420, 300, 1.22, 32)))
+    for x, y, r in ((300, 480, 16), (262, 514, 11), (236, 546, 7)):
         items.append(circle(x, y, r, fill="#ffffff", op=0.55))
+    # a shooting star
+    items += [path("M560 560 L470 600", stroke="#fff3a0", sw=10, op=0.6),
+              polygon(star_pts(566, 556, 24, 11), fill="#ffe34d", stroke="#c98400", sw=4)]
+    # a little green visitor in a saucer, waving
+    ufo = [ellipse(0, -18, 44, 40, fill="#bfe9ff", stroke=OUT, sw=6, op=0.9),
+           circle(0, -24, 22, fill="#8ee05a", stroke=OUT, sw=5),
+           circle(-8, -28, 5, fill=OUT), circle(8, -28, 5, fill=OUT),
+           path("M-8 -16 Q0 -10 8 -16", stroke=OUT, sw=4),
+           path("M0 -46 L0 -60", stroke=OUT, sw=4), circle(0, -62, 6, fill="#ff86c8", stroke=OUT, sw=3),
+           ellipse(0, 6, 92, 28, fill=d.lin([(0, "#d6dcef"), (100, "#8f9bc2")]), stroke=OUT, sw=6),
+           circle(-50, 8, 7, fill="#ffe34d"), circle(-18, 14, 7, fill="#ff86c8"),
+           circle(18, 14, 7, fill="#5cc8ff"), circle(50, 8, 7, fill="#ffe34d")]
+    items.append(g(ufo, transform=T(170, 160, 1.15, -10)))
     return items
 
 
-pieces(); board(); start_pad()
+def backgrounds():
+    """Two calm walls behind the board, so that the pieces and the picture stand out."""
+    d = Doc(1920, 1080)
+    d.add(rect(0, 0, 1920, 1080, fill=d.lin([(0, "#fff3dc"), (100, "#ffe2b8")])))
+    for y in range(60, 1080, 140):
+        for x in range(60 + (y // 140 % 2) * 90, 1920, 180):
+            d.add(circle(x, y, 16, fill="#ffc98a", op=0.35))
+    d.add(rect(0, 960, 1920, 120, fill=d.lin([(0, "#e3a869"), (100, "#c98a4c")])),
+          path("M0 960 L1920 960", stroke="#b7773c", sw=8))
+    d.save("puzzle/background_house.svg")
+
+    d = Doc(1920, 1080)
+    d.add(rect(0, 0, 1920, 1080, fill=d.lin([(0, "#cfc4ff"), (100, "#f2ddff")])))
+    rnd = random.Random(8)
+    for _ in range(40):
+        x, y, r = rnd.uniform(20, 1900), rnd.uniform(20, 1060), rnd.uniform(8, 18)
+        d.add(polygon(star_pts(x, y, r, r * 0.45), fill="#ffffff", op=0.55))
+    d.save("puzzle/background_rocket.svg")
+
+
+pieces(); board(); start_pad(); backgrounds()
 cut("picture_house", house_picture)
 cut("picture_rocket", rocket_picture)
