@@ -94,8 +94,8 @@ class PuzzleBoard : public testkit::GameEngine {
         frames(1);
     }
     eng::Vec2 px(eng::Vec2 world) { return eng::WorldView::of(engine).worldToScreen(world); }
-    // A real drag: press on the piece, twelve moves, release.
-    void drag(int n, eng::Vec2 to) {
+    // A real drag: press on the piece, twelve moves, release. Tells whether the piece was held.
+    bool drag(int n, eng::Vec2 to) {
         const auto w = piece(n).worldPosition();
         const eng::Vec2 from = px({w.x, w.y}), end = px(to);
         engine.input().queue({eng::PointerType::Down, from.x, from.y});
@@ -106,8 +106,10 @@ class PuzzleBoard : public testkit::GameEngine {
                 {eng::PointerType::Move, from.x + (end.x - from.x) * t, from.y + (end.y - from.y) * t});
             frames(1);
         }
+        const bool held = piece(n).get<fn::dragAndDrop>()->isDragging;
         engine.input().queue({eng::PointerType::Up, end.x, end.y});
         frames(1);
+        return held;
     }
     std::vector<std::string> clipsFrom(std::size_t from) {
         std::vector<std::string> out;
@@ -190,7 +192,7 @@ TEST(PuzzleTest, ARealDragOntoThePlaceLocksThePieceAndElsewhereSendsItBack) {
     // A laid piece no longer follows the finger, and laying it is not counted twice.
     const auto left = b.board().sayilar;
     const auto after = b.engine.audio().soundLog().size();
-    b.drag(1, {0, 0});
+    EXPECT_TRUE(b.drag(1, {0, 0})); // the press reaches it
     EXPECT_EQ(b.piece(1).worldPosition(), (eng::Vec3{placeOf(1).x, placeOf(1).y, 10}));
     EXPECT_FALSE(b.piece(1).get<fn::dragAndDrop>()->isDragging);
     EXPECT_EQ(b.board().sayilar, left);
