@@ -47,7 +47,8 @@ def part(n, picture):
     # In front of a snapped piece (depth 10), behind the piece being dealt or dragged (depth 0).
     x, y = cell(n - 1)
     return {"name": "t%d" % n, "tag": "numaralarText", "position": [x, y, 5],
-            "components": [sprite("sprites/puzzle/%s_%d.svg" % (picture, n), [CELL, CELL], 5)]}
+            "components": [sprite("sprites/puzzle/%s_%d.svg" % (picture, n), [CELL, CELL], 5),
+                           {"type": "Animation", "clips": ["puzzle/acilis"], "playAutomatically": True}]}
 
 
 def piece(n):
