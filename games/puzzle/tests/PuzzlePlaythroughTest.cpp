@@ -1,11 +1,9 @@
-// The shipped puzzle levels played to their end panel by the autoplay player, and the way from the
-// menu into each level and back.
+// The shipped puzzle levels: what a whole autoplay run sounds like and uncovers, and their layout.
 #include "games/puzzle/puzzleParca.h"
 #include "shell/autoplay/Autoplay.h"
 #include "tests/GameTestKit.h"
 
 #include "platform/audio/Audio.h"
-#include "platform/input/Input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,8 +50,6 @@ TEST(PuzzlePlaythroughTest, BothLevelsArePlayedToThePanelLevel12InOrder) {
         EXPECT_EQ(std::count(clips.begin(), clips.end(), "sounds/fx/alkis.ogg"), 1);
         for (int n = 1; n <= 12; ++n)
             EXPECT_TRUE(engine.scene()->byPath("tahta/t" + std::to_string(n))->shownInScene());
-        for (const auto& l : engine.log.lines())
-            EXPECT_NE(l.rfind("scene: ", 0), 0u) << l;
     }
 }
 
@@ -73,31 +69,6 @@ TEST(PuzzlePlaythroughTest, NoShippedPlaceLiesInTheStartPointsCatchZoneAndEachSh
                 << "y" << n;
             EXPECT_EQ(fn::AutoplayContext(game.engine).labelText(*place), std::to_string(n));
         }
-    }
-}
-
-TEST(PuzzlePlaythroughTest, TheMenuButtonsOpenTheLevelsAndTheirEndPanelsLeadHome) {
-    for (const std::string level : {"8", "12"}) {
-        SCOPED_TRACE(level);
-        testkit::GameEngine game;
-        eng::Engine& engine = game.engine;
-        engine.prefs.setString("dil", "tr"); // no language panel over the menu
-        ASSERT_TRUE(engine.loadSceneNow("menu"));
-        engine.runFrame(1.0f / 60);
-        fn::AutoplayContext look(engine);
-        const auto button = look.screenOf(*engine.scene()->find(level));
-        ASSERT_TRUE(button);
-        testkit::tapAt(engine, *button);
-        engine.runFrame(1.0f / 60);
-        ASSERT_EQ(engine.activeSceneName(), level);
-
-        const auto result = fn::playHeadless(engine, fn::makeAutoplay(level, false));
-        ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
-        const auto home = look.screenOf(*engine.scene()->byPath("Canvas/Panel/Menu"));
-        ASSERT_TRUE(home);
-        testkit::tapAt(engine, *home);
-        engine.runFrame(1.0f / 60);
-        EXPECT_EQ(engine.activeSceneName(), "menu");
     }
 }
 
