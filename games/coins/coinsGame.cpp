@@ -3,6 +3,7 @@
 #include "games/coins/autoplay/CoinsPlayer.h"
 #include "games/coins/para.h"
 #include "games/coins/paraYonetici.h"
+#include "games/coins/sayiyiSoyle.h"
 #include "games/coins/tasinanUstte.h"
 #include "games/coins/yerIpucu.h"
 
@@ -15,6 +16,7 @@ const GameEntry coinsGame{
         [](eng::Registry& r) {
             r.add<paraYonetici>("paraYonetici");
             r.add<para>("para");
+            r.add<sayiyiSoyle>("sayiyiSoyle");
             r.add<tasinanUstte>("tasinanUstte");
             r.add<yerIpucu>("yerIpucu");
         },

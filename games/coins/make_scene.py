@@ -26,7 +26,8 @@ def slot(k, x):
         "children": [
             {"name": "tup", "position": [0, 0.2 + TUBE_H / 2], "components": [sprite("tube.svg", [2.0, TUBE_H], 1)]},
             {"name": "etiket", "position": [0, -1.2],
-             "components": [sprite("tag_%d.svg" % (k + 1), [2.0, 1.58], 2)],
+             "components": [sprite("tag_%d.svg" % (k + 1), [2.0, 1.58], 2),
+                            {"type": "BoxCollider", "size": [2.0, 1.58]}, {"type": "sayiyiSoyle", "ses": "yonetici"}],
              "children": [{"name": "sayi", "position": [0, 0.05], "components": [
                  {"type": "Label", "font": "fonts/Quicksand-Bold.ttf", "fontSize": 1.15, "color": "#3b2a4a",
                   "sortingOrder": 3}]}]},

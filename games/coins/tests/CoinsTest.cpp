@@ -33,7 +33,12 @@ json fixtureObjects() {
         const std::string n = std::to_string(k + 1);
         markers.push_back(
             {{"name", "yer" + n}, {"position", {2 * k, -5}}, {"components", {{{"type", "yertut"}}}}});
-        labels.push_back({{"name", "e" + n}, {"components", {{{"type", "Label"}}}}});
+        labels.push_back({{"name", "e" + n},
+                          {"position", {2 * k, -6.5}},
+                          {"components",
+                           {{{"type", "Label"}},
+                            {{"type", "BoxCollider"}, {"size", {1.8, 1.2}}},
+                            {{"type", "sayiyiSoyle"}, {"ses", "yonetici"}}}}});
         markerRefs.push_back("yerler/yer" + n);
         labelRefs.push_back("etiketler/e" + n);
     }
@@ -286,6 +291,18 @@ TEST_F(CoinsTest, TheLastCoinJudgesTwoWrongSlotsHomeThenFiveRightSlotsEndTheLeve
     EXPECT_EQ(played("sounds/fx/alkis.ogg", before), 1);
     EXPECT_TRUE(scene->byPath("Canvas/Panel")->shownInScene());
     EXPECT_EQ(engine.clock.rate, 0.0f);
+}
+
+TEST_F(CoinsTest, ATappedTagSaysItsTargetInTheChosenLanguage) {
+    engine.prefs.setString("dil", "en");
+    load(3);
+    for (int k : {0, 4}) {
+        const auto before = engine.audio().soundLog().size();
+        testkit::tapAt(engine, px(scene->byPath("etiketler/e" + std::to_string(k + 1))->worldPosition()));
+        const auto heard = testkit::soundsPlayed(engine.audio(), before);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].clip, "sounds/en/" + std::to_string(manager->num[k]) + ".ogg");
+    }
 }
 
 TEST_F(CoinsTest, BadCoinDataIsNamedInTheLogAndNeverCrashes) {
