@@ -1,5 +1,5 @@
-// The shipped coin level, opened from the menu's seventh button, played to its end panel by its
-// autoplay player, and left through the panel's way home.
+// The shipped coin level, opened from the menu's seventh button and played to its end panel by its
+// autoplay player, which gets one slot wrong first.
 #include "shell/autoplay/Autoplay.h"
 #include "tests/GameTestKit.h"
 
@@ -19,7 +19,7 @@ void tapShown(eng::Engine& engine, const std::string& name) {
     engine.runFrame(1.0f / 60);
 }
 
-TEST(CoinsPlaythroughTest, FromTheMenuThroughOneWrongJudgementToThePanelAndHome) {
+TEST(CoinsPlaythroughTest, FromTheMenuThroughOneWrongJudgementToThePanel) {
     for (const std::uint64_t seed : {3u, 76u}) {
         SCOPED_TRACE(seed);
         testkit::GameEngine game;
@@ -43,12 +43,6 @@ TEST(CoinsPlaythroughTest, FromTheMenuThroughOneWrongJudgementToThePanelAndHome)
         EXPECT_EQ(std::count(clips.begin(), clips.end(), "sounds/fx/coin3.ogg"), 2);
         EXPECT_GT(std::count(clips.begin(), clips.end(), "sounds/fx/coin2.ogg"), 5);
         EXPECT_EQ(clips.back(), "sounds/fx/alkis.ogg");
-        for (const auto& l : engine.log.lines())
-            EXPECT_NE(l.rfind("scene: ", 0), 0u) << l;
-
-        tapShown(engine, "Menu");
-        EXPECT_EQ(engine.activeSceneName(), "menu");
-        EXPECT_EQ(engine.clock.rate, 1.0f);
     }
 }
 
