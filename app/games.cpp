@@ -3,6 +3,7 @@
 #include "games/balloons/balloonsGame.h"
 #include "games/balls/ballsGame.h"
 #include "games/cards/cardsGame.h"
+#include "games/coins/coinsGame.h"
 #include "games/puzzle/puzzleGame.h"
 #include "pieces/registerPieces.h"
 #include "shell/registerShell.h"
@@ -18,6 +19,7 @@ const std::vector<const GameEntry*>& games() {
         &balloonsGame,
         &ballsGame,
         &cardsGame,
+        &coinsGame,
         &puzzleGame,
     };
     return table;
