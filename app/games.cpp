@@ -14,7 +14,8 @@
 namespace fn {
 
 const std::vector<const GameEntry*>& games() {
-    // Sorted by name; adding a mini-game adds its line here.
+    // Sorted by name; adding a mini-game adds its line here (one line each, so kept from formatting).
+    // clang-format off
     static const std::vector<const GameEntry*> table = {
         &balloonsGame,
         &ballsGame,
@@ -22,6 +23,7 @@ const std::vector<const GameEntry*>& games() {
         &coinsGame,
         &puzzleGame,
     };
+    // clang-format on
     return table;
 }
 
