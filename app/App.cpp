@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Dump.h"
 #ifdef FN_HAVE_SDL
+#include "platform/backend/sdl/SdlAssetChecker.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #endif
 
@@ -80,6 +81,9 @@ bool App::setUp(int argc, char** argv, ExtraTypes extra) {
         return false;
     }
     engine_.assets().setRoot(assets.found.string());
+#ifdef FN_HAVE_SDL
+    engine_.assets().setChecker(eng::makeSdlAssetChecker());
+#endif
     if (!o_.soundLog.empty() && !engine_.audio().openSoundLog(o_.soundLog)) return false;
 
     // A replay brings the run it recorded: its window, scene, seed and stored values, unless given

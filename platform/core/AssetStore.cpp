@@ -1,7 +1,9 @@
 #include "platform/core/AssetStore.h"
 
 #include "platform/Engine.h"
+#include "platform/core/AssetCheck.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Registry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/PictureSize.h"
 
@@ -26,6 +28,7 @@ void AssetStore::clearCaches() {
     materials_.reset();
     materialsError_.clear();
     fontMaterials_.clear();
+    assetFaults_.clear();
 }
 
 bool AssetStore::isSafeRelative(const std::string& path) {
@@ -140,6 +143,55 @@ float AssetStore::pictureAspect(const std::string& rel) {
         engine_.log.line("render: " + rel + ": no picture size to read, drawn square");
     pictureAspects_[rel] = aspect;
     return aspect;
+}
+
+std::string AssetStore::assetFault(AssetKind kind, const std::string& rel) {
+    if (auto it = assetFaults_.find(rel); it != assetFaults_.end()) return it->second;
+    const auto bytes = readText(rel);
+    std::string fault = !bytes                       ? "cannot be read"
+                        : kind == AssetKind::Font    ? fontFault(*bytes)
+                        : kind == AssetKind::Picture ? pictureFault(*bytes)
+                                                     : soundFault(*bytes);
+    if (fault.empty() && checker_) fault = checker_->fault(kind, rel, *bytes);
+    return assetFaults_[rel] = fault;
+}
+
+void AssetStore::checkAssets(const SceneObject& root, const std::string& file) {
+    std::set<std::string> templatesSeen;
+    std::function<void(const SceneObject&, const std::string&)> walk;
+    walk = [&](const SceneObject& obj, const std::string& in) {
+        for (const auto& c : obj.components()) {
+            const TypeInfo* type = Registry::typeOf(*c);
+            if (!type) continue;
+            for (const auto& field : type->fields) {
+                const auto where = [&] {
+                    return file + ": " + in + obj.path() + ", " + type->name + "." + field.name + ": ";
+                };
+                field.assets(*c, [&](AssetKind kind, const std::string& name) {
+                    std::string asset = name;
+                    if (kind == AssetKind::Template) {
+                        auto proto = prototypes_.find(name);
+                        if (proto != prototypes_.end() && templatesSeen.insert(name).second)
+                            walk(*proto->second, in + "template \"" + name + "\" ");
+                        return;
+                    }
+                    if (kind == AssetKind::Material) {
+                        std::string error;
+                        const FontMaterial* style = fontMaterial(name, error);
+                        if (!style) throw LoadError(where() + error);
+                        if (!style->font) return;
+                        asset = *style->font;
+                        kind = AssetKind::Font;
+                    }
+                    if (const std::string fault = assetFault(kind, asset); !fault.empty())
+                        throw LoadError(where() + "\"" + asset + "\": " + fault);
+                });
+            }
+        }
+        for (const auto& child : obj.children())
+            walk(*child, in);
+    };
+    walk(root, "");
 }
 
 } // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Fields.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Math.h"
 
@@ -21,6 +22,14 @@ struct FontMaterial {
     std::optional<std::string> font; // asset path
     std::optional<Color> face, outline;
     std::optional<float> outlineWidth; // fraction of the font size
+};
+
+// What a backend checks of an asset file beyond its bytes being whole: a font opened and a glyph
+// drawn, a picture rasterised, a sound decoded. The reason it cannot be used, or "" when it can.
+class AssetChecker {
+  public:
+    virtual ~AssetChecker() = default;
+    virtual std::string fault(AssetKind kind, const std::string& rel, const std::string& bytes) = 0;
 };
 
 // Every data file and asset is read through one asset root. Paths are relative to it and may not
@@ -50,6 +59,16 @@ class AssetStore {
     // Width / height of a picture (SVG or PNG), read once; 1 with a log line when it cannot be read.
     float pictureAspect(const std::string& rel);
 
+    // The asset check of every scene load: each picture, font and sound that the objects under
+    // `root` refer to (through their templates and font materials too) is read whole and given to
+    // the backend's checker. A file that cannot be used throws LoadError naming `file`, the object
+    // and field that use it, and the asset. Each asset is checked once until the caches are cleared.
+    void checkAssets(const SceneObject& root, const std::string& file);
+    void setChecker(std::unique_ptr<AssetChecker> checker) {
+        checker_ = std::move(checker);
+        assetFaults_.clear();
+    }
+
     void clearCaches();
 
   private:
@@ -68,6 +87,9 @@ class AssetStore {
     std::optional<nlohmann::json> materials_;
     std::string materialsError_;
     std::map<std::string, ReadMaterial> fontMaterials_;
+    std::string assetFault(AssetKind kind, const std::string& rel);
+    std::unique_ptr<AssetChecker> checker_;
+    std::map<std::string, std::string> assetFaults_; // by path: "" for a file that passed
 };
 
 } // namespace eng

@@ -7,6 +7,7 @@
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Refs.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ namespace eng {
 using json = nlohmann::json;
 
 template <class T> struct FieldTraits; // undefined: a field of an unsupported type fails to compile
+
+// The files a field refers to, as the asset check at scene load walks them: a template or material by
+// name, every other kind by its asset path.
+enum class AssetKind { Picture, Font, Sound, Material, Template };
+using AssetVisitor = std::function<void(AssetKind, const std::string&)>;
 
 // A JSON number as a float. Every float a data file gives is read through here: a number beyond
 // float range would become infinity and fail far from the file (a physics assertion).
@@ -67,21 +73,33 @@ template <> struct FieldTraits<TemplateRef> {
     static constexpr const char* name = "template (\"@NAME\")";
     static void load(const json& j, TemplateRef& out, LoadContext& ctx);
     static json save(const TemplateRef& v) { return v.empty() ? json() : json("@" + v.name); }
+    static void assets(const TemplateRef& v, const AssetVisitor& visit) {
+        if (!v.empty()) visit(AssetKind::Template, v.name);
+    }
 };
 template <> struct FieldTraits<SpriteRef> {
     static constexpr const char* name = "sprite path";
     static void load(const json& j, SpriteRef& out, LoadContext& ctx);
     static json save(const SpriteRef& v) { return v.empty() ? json() : json(v.path); }
+    static void assets(const SpriteRef& v, const AssetVisitor& visit) {
+        if (!v.empty()) visit(AssetKind::Picture, v.path);
+    }
 };
 template <> struct FieldTraits<FontRef> {
     static constexpr const char* name = "font path";
     static void load(const json& j, FontRef& out, LoadContext& ctx);
     static json save(const FontRef& v) { return v.empty() ? json() : json(v.path); }
+    static void assets(const FontRef& v, const AssetVisitor& visit) {
+        if (!v.empty()) visit(AssetKind::Font, v.path);
+    }
 };
 template <> struct FieldTraits<SoundRef> {
     static constexpr const char* name = "sound path";
     static void load(const json& j, SoundRef& out, LoadContext& ctx);
     static json save(const SoundRef& v) { return v.empty() ? json() : json(v.path); }
+    static void assets(const SoundRef& v, const AssetVisitor& visit) {
+        if (!v.empty()) visit(AssetKind::Sound, v.path);
+    }
 };
 template <> struct FieldTraits<ClipRef> {
     static constexpr const char* name = "clip name";
@@ -92,6 +110,9 @@ template <> struct FieldTraits<FontMaterialRef> {
     static constexpr const char* name = "font material name";
     static void load(const json& j, FontMaterialRef& out, LoadContext& ctx);
     static json save(const FontMaterialRef& v) { return v.empty() ? json() : json(v.name); }
+    static void assets(const FontMaterialRef& v, const AssetVisitor& visit) {
+        if (!v.empty()) visit(AssetKind::Material, v.name);
+    }
 };
 
 template <class T> struct FieldTraits<std::vector<T>> {
@@ -115,6 +136,11 @@ template <class T> struct FieldTraits<std::vector<T>> {
         for (auto& e : v)
             remapField(e, table);
     }
+    static void assets(const std::vector<T>& v, const AssetVisitor& visit) {
+        if constexpr (requires(const T& e) { FieldTraits<T>::assets(e, visit); })
+            for (const auto& e : v)
+                FieldTraits<T>::assets(e, visit);
+    }
 
   private:
     template <class E> static void remapField(E& e, const RemapTable& table) {
@@ -125,6 +151,11 @@ template <class T> struct FieldTraits<std::vector<T>> {
 // Remaps references inside a cloned hierarchy; types without references are left as they are.
 template <class T> void remapField(T& value, const RemapTable& table) {
     if constexpr (requires { FieldTraits<T>::remap(value, table); }) FieldTraits<T>::remap(value, table);
+}
+
+// The assets a field refers to; types that refer to none visit nothing.
+template <class T> void fieldAssets(const T& value, const AssetVisitor& visit) {
+    if constexpr (requires { FieldTraits<T>::assets(value, visit); }) FieldTraits<T>::assets(value, visit);
 }
 
 } // namespace eng

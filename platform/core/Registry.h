@@ -21,6 +21,7 @@ struct FieldInfo {
     std::function<json(const Component&)> save;
     std::function<void(Component& to, const Component& from)> copy;
     std::function<void(Component&, const RemapTable&)> remap;
+    std::function<void(const Component&, const AssetVisitor&)> assets;
 };
 
 struct OpInfo {
@@ -60,6 +61,9 @@ template <class T> class TypeBuilder {
             },
             [member](Component& c, const RemapTable& table) {
                 remapField(static_cast<T&>(c).*member, table);
+            },
+            [member](const Component& c, const AssetVisitor& visit) {
+                fieldAssets(static_cast<const T&>(c).*member, visit);
             }});
         return *this;
     }

@@ -186,6 +186,7 @@ std::unique_ptr<Scene> readSceneFile(Engine& engine, const std::string& name) {
         }
     }
     ctx.resolveRefs(scene->root(), false);
+    engine.assets().checkAssets(scene->root(), ctx.file);
     return scene;
 }
 
