@@ -86,6 +86,9 @@ bool App::setUp(int argc, char** argv, ExtraTypes extra) {
 #endif
     if (!o_.soundLog.empty() && !engine_.audio().openSoundLog(o_.soundLog)) return false;
 
+    // The game's own stored choices: the language and the visit counter.
+    engine_.prefs.declare("dil", eng::Prefs::Kind::Text);
+    engine_.prefs.declare("sayac", eng::Prefs::Kind::Integer);
     // A replay brings the run it recorded: its window, scene, seed and stored values, unless given
     // here. It never writes the player's file: an older recording without stored values starts from
     // a copy of it.
@@ -101,8 +104,10 @@ bool App::setUp(int argc, char** argv, ExtraTypes extra) {
             engine_.prefs.openInMemory(nlohmann::json::parse(h.prefs));
         else
             engine_.prefs.openCopy(eng::Prefs::defaultPath());
+    } else if (o_.prefs.empty()) {
+        engine_.prefs.openDefault();
     } else {
-        engine_.prefs.open(o_.prefs.empty() ? eng::Prefs::defaultPath() : o_.prefs);
+        engine_.prefs.open(o_.prefs);
     }
     if (!o_.lang.empty()) engine_.prefs.setString("dil", o_.lang);
     engine_.random.reseed(o_.seed);

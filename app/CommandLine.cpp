@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "platform/Engine.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +19,16 @@ const char* usage() {
 }
 
 namespace {
+
+// The whole unsigned 64-bit range, as replay headers take it; no sign, no spaces.
+bool toUnsigned64(const std::string& s, std::uint64_t& out) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    const unsigned long long v = std::strtoull(s.c_str(), nullptr, 10);
+    if (errno) return false;
+    out = v;
+    return true;
+}
 
 bool toLong(const std::string& s, long& out) {
     if (s.empty()) return false;
@@ -67,6 +79,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     const std::map<std::string, Setter> withValue = {
         {"--scene",
          [&](const std::string& v) {
+             // A name no scene file can have is a mistake in the command, not a missing file.
+             if (!eng::Engine::isPlainSceneName(v))
+                 return std::string("--scene takes a scene name such as menu or 1");
              o.scene = v;
              o.sceneGiven = true;
              return std::string();
@@ -80,9 +95,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
          }},
         {"--seed",
          [&](const std::string& v) {
-             long n = 0;
-             if (!toLong(v, n) || n < 0) return std::string("--seed takes a whole number of 0 or more");
-             o.seed = std::uint64_t(n);
+             if (!toUnsigned64(v, o.seed))
+                 return std::string("--seed takes a whole number from 0 to 18446744073709551615");
              o.seedGiven = true;
              return std::string();
          }},

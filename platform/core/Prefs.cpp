@@ -19,24 +19,43 @@ namespace eng {
 namespace fs = std::filesystem;
 
 std::string Prefs::defaultPath() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const auto absolute = [](const char* var) -> std::optional<fs::path> {
+        const char* v = std::getenv(var);
+        if (v && fs::path(v).is_absolute()) return fs::path(v);
+        return std::nullopt;
+    };
     fs::path base;
-    if (xdg && *xdg)
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = fs::path(home) / ".config";
+    if (const auto xdg = absolute("XDG_CONFIG_HOME"))
+        base = *xdg;
+    else if (const auto home = absolute("HOME"))
+        base = *home / ".config";
     else
-        base = ".";
+        return "";
     return (base / "first-numbers" / "prefs.json").string();
 }
 
 void Prefs::open(const std::string& path) {
     path_ = path;
     read(path, true);
+    std::error_code ec;
+    // Write permission as the file's mode gives it, also to a user whom the system lets write anyway.
+    readOnly_ = !path.empty() && fs::is_regular_file(path, ec) &&
+                ((fs::status(path, ec).permissions() & fs::perms::owner_write) == fs::perms::none ||
+                 access(path.c_str(), W_OK) != 0);
+    if (readOnly_) log_.line("prefs: " + path + " is read-only; changes are kept for this run only");
+}
+
+void Prefs::openDefault() {
+    const std::string path = defaultPath();
+    if (path.empty())
+        log_.line("prefs: no home folder (HOME and XDG_CONFIG_HOME unset or relative); the stored "
+                  "choices are kept for this run only");
+    open(path);
 }
 
 void Prefs::openCopy(const std::string& path) {
     path_.clear();
+    readOnly_ = false;
     read(path, false);
 }
 
@@ -54,8 +73,6 @@ void Prefs::read(const std::string& path, bool keepBroken) {
                          : "prefs: no file " + path + " yet, starting empty");
         return;
     }
-    // Stored choices take a few bytes; a file far larger is not ours.
-    constexpr std::uintmax_t kMaxBytes = 1 << 20;
     const bool tooLarge = exists && fs::file_size(path, ec) > kMaxBytes;
     std::string text;
     if (!tooLarge) text.assign(std::istreambuf_iterator<char>(in), {});
@@ -74,6 +91,7 @@ void Prefs::read(const std::string& path, bool keepBroken) {
 
 void Prefs::openInMemory(const nlohmann::json& values) {
     path_.clear();
+    readOnly_ = false;
     values_.clear();
     foreign_.clear();
     if (values.is_object()) take(values);
@@ -89,6 +107,18 @@ void Prefs::take(const nlohmann::json& doc) {
             values_[key] = value.get<long long>();
         else
             foreign_[key] = value.dump(); // not ours to read, but kept in the file
+    }
+    for (const auto& [key, kind] : declared_) {
+        auto it = values_.find(key);
+        const bool isText = it != values_.end() && std::holds_alternative<std::string>(it->second);
+        const bool other = it != values_.end() ? (kind == Kind::Text) != isText : foreign_.count(key) != 0;
+        if (!other) continue;
+        if (it != values_.end()) {
+            foreign_[key] = doc[key].dump();
+            values_.erase(it);
+        }
+        log_.line("prefs: \"" + key + "\" holds " + doc[key].dump() + ", not " +
+                  (kind == Kind::Text ? "a text" : "a whole number") + "; read as missing");
     }
 }
 
@@ -142,8 +172,29 @@ std::optional<fs::path> linkTarget(fs::path path) {
 }
 } // namespace
 
+// Over the size limit, only the declared keys are kept: the rest goes, with one log line.
+bool Prefs::fitOrDropForeign(std::string& text) {
+    if (text.size() <= kMaxBytes) return true;
+    std::size_t dropped = 0;
+    const auto dropUndeclared = [&](auto& values) {
+        for (auto it = values.begin(); it != values.end();)
+            it = declared_.count(it->first) ? std::next(it) : (++dropped, values.erase(it));
+    };
+    dropUndeclared(foreign_);
+    dropUndeclared(values_);
+    text = toJson().dump() + "\n";
+    if (text.size() > kMaxBytes) {
+        log_.line("prefs: not writing " + path_ + ": the game's own values alone pass " +
+                  std::to_string(kMaxBytes) + " bytes");
+        return false;
+    }
+    log_.line("prefs: " + path_ + " would pass " + std::to_string(kMaxBytes) + " bytes; dropped " +
+              std::to_string(dropped) + " values the game does not use");
+    return true;
+}
+
 void Prefs::save() {
-    if (path_.empty()) return;
+    if (path_.empty() || readOnly_) return;
     std::error_code ec;
     // A linked file is written where it lives, so the link stays; anything but a plain file is left be.
     const auto found = linkTarget(path_);
@@ -154,7 +205,8 @@ void Prefs::save() {
     const fs::path& target = *found;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     const std::string tmp = target.string() + ".tmp";
-    const std::string text = toJson().dump(2) + "\n";
+    std::string text = toJson().dump() + "\n";
+    if (!fitOrDropForeign(text)) return;
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = f && std::fflush(f) == 0 && ok;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -77,6 +78,9 @@ ReplayEvent readEvent(const json& j) {
     if (!j.contains("frame") || !j["frame"].is_number_unsigned())
         throw LineError{"\"frame\" is a frame number, 0 or more"};
     e.frame = j["frame"].get<std::uint64_t>();
+    if (e.frame > kMaxReplayFrame)
+        throw LineError{"frame " + std::to_string(e.frame) + " is past the longest run a replay plays (" +
+                        std::to_string(kMaxReplayFrame) + " frames, a day)"};
     const json type = j.value("type", json());
     if (type == "down")
         e.input.type = PointerType::Down;
@@ -121,6 +125,16 @@ std::string replayEventLine(const ReplayEvent& e) {
 
 bool readReplayFile(const std::string& path, ReplayHeader& header, std::vector<ReplayEvent>& events,
                     std::string& error) {
+    std::error_code ec;
+    const auto kind = std::filesystem::status(path, ec).type();
+    if (kind == std::filesystem::file_type::directory) {
+        error = path + ": a folder, not a recording";
+        return false;
+    }
+    if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found) {
+        error = path + ": not a plain file (a pipe, socket or device), not a recording";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot read the file";

@@ -23,11 +23,15 @@ struct ReplayEvent {
     PointerInput input;
 };
 
+// The last frame a recording may name: a day of frames at 60 a second. A later one is no run anybody
+// recorded, and replaying up to it would not end.
+constexpr std::uint64_t kMaxReplayFrame = 60ull * 60 * 60 * 24;
+
 std::string replayHeaderLine(const ReplayHeader& header);
 std::string replayEventLine(const ReplayEvent& event);
 
-// Reads a whole recording. On failure returns false with `error` as "FILE:LINE: message" (or
-// "FILE: message" when the file cannot be read).
+// Reads a whole recording, from a plain file only (a pipe or a folder is refused by its kind). On failure
+// returns false with `error` as "FILE:LINE: message" (or "FILE: message" when the file cannot be read).
 bool readReplayFile(const std::string& path, ReplayHeader& header, std::vector<ReplayEvent>& events,
                     std::string& error);
 
