@@ -1,0 +1,69 @@
+// Power cut in the middle of a write: a child process rewrites the stored choices in a loop and is
+// killed with SIGKILL at random moments; the file read back is always one whole state that was
+// written, never a torn one.
+#include "platform/core/Random.h"
+#include "tests/EngineTestKit.h"
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using testkit::TempDir;
+
+// A file worth some time to write: a foreign value the game keeps as it found it.
+const std::string kPadding(64 << 10, 'x');
+
+[[noreturn]] void writeForever(const std::string& path) {
+    eng::Log log;
+    log.setEcho(false);
+    eng::Prefs prefs(log);
+    prefs.declare("sayac", eng::Prefs::Kind::Integer);
+    prefs.open(path);
+    for (long long i = prefs.getInt("sayac") + 1;; ++i) {
+        prefs.setString("dil", i % 2 ? "en" : "tr");
+        prefs.setInt("sayac", i);
+    }
+}
+
+TEST(PrefsKillTest, AKilledWriterLeavesTheOldOrTheNewFile) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.json");
+    std::ofstream(path) << nlohmann::json{{"dil", "tr"}, {"sayac", 0}, {"pad", kPadding}}.dump();
+    eng::Random random(16);
+    long long last = 0;
+    int advanced = 0;
+    for (int kill = 0; kill < 120; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) writeForever(path);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.range(1000, 12000)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        // Whole, and a state the writer made: the pair it writes, the padding untouched.
+        eng::Log log;
+        log.setEcho(false);
+        eng::Prefs read(log);
+        read.open(path);
+        ASSERT_FALSE(log.contains("not a preferences file")) << "after kill " << kill;
+        const long long sayac = read.getInt("sayac", -1);
+        ASSERT_GE(sayac, last) << "after kill " << kill;
+        const std::string dil = read.getString("dil");
+        ASSERT_TRUE(dil == "en" || dil == "tr") << dil;
+        ASSERT_EQ(read.toJson()["pad"], kPadding);
+        advanced += sayac > last;
+        last = sayac;
+    }
+    EXPECT_GT(advanced, 12) << "the writer was seldom killed while writing";
+}
+
+} // namespace
