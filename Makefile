@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test debug asan format format-check bench install uninstall package clean
+.PHONY: deps configure build run test debug asan soak fuzz format format-check bench install uninstall package clean
 
 deps:
 	@bash tools/install_deps.sh
@@ -22,6 +22,22 @@ test: build
 
 asan:
 	@$(MAKE) test PRESET=asan BUILD=build-asan
+
+# The monkey test for ten minutes of game time per scene, under the address and undefined-behaviour
+# sanitizers.
+SOAK_SECONDS ?= 600
+soak:
+	@$(MAKE) build PRESET=asan BUILD=build-asan
+	FN_MONKEY_SECONDS=$(SOAK_SECONDS) ctest --preset asan -R MonkeyTest -j $(JOBS)
+
+# Each file reader under libFuzzer for FUZZ_SECONDS (clang only); what crashes one is kept in
+# fuzz/found/, which `make test` reads again.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "fuzz: needs clang and libclang-rt-14-dev"; exit 1; }
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@bash fuzz/run.sh $(FUZZ_SECONDS)
 
 debug:
 	@$(MAKE) build PRESET=debug BUILD=build-debug
@@ -44,7 +60,7 @@ package: deps
 bench: build
 	./$(BUILD)/bench/engine-bench
 
-SOURCES = $(shell find $(wildcard platform shell pieces games app tests bench) -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find $(wildcard platform shell pieces games app tests bench fuzz) -name '*.cpp' -o -name '*.h')
 
 format:
 	@clang-format -i $(SOURCES)
@@ -54,4 +70,4 @@ format-check: deps
 	@clang-format --dry-run -Werror $(SOURCES)
 
 clean:
-	rm -rf build build-debug build-asan build-package
+	rm -rf build build-debug build-asan build-package build-fuzz
