@@ -55,8 +55,8 @@ Workspace& workspace() {
 
 void scene(const std::string& bytes) {
     auto& w = workspace();
+    // The templates, clips and assets it may name stay as shipped: their caches are kept.
     w.write("scenes/fuzz.json", bytes);
-    w.engine.assets().clearCaches();
     // A scene that loads also plays a few frames: its components' first steps read what it set.
     if (w.engine.loadSceneNow("fuzz"))
         for (int i = 0; i < 3; ++i)
