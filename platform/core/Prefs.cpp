@@ -117,8 +117,10 @@ void Prefs::take(const nlohmann::json& doc) {
             foreign_[key] = doc[key].dump();
             values_.erase(it);
         }
-        log_.line("prefs: \"" + key + "\" holds " + doc[key].dump() + ", not " +
-                  (kind == Kind::Text ? "a text" : "a whole number") + "; read as missing");
+        const auto& v = doc[key];
+        log_.line("prefs: \"" + key + "\" holds " + (v.is_array() || v.is_object() ? "an " : "a ") +
+                  v.type_name() + ", not " + (kind == Kind::Text ? "a text" : "a whole number") +
+                  "; read as missing");
     }
 }
 

@@ -189,7 +189,7 @@ const std::vector<Case>& cases() {
              s.args += " --frames 2 --prefs '" + s.prefs() + "'";
          },
          0,
-         {"prefs: \"dil\" holds 7, not a text; read as missing"},
+         {"prefs: \"dil\" holds a number, not a text; read as missing"},
          [](const Row&, const Outcome& r) {
              EXPECT_EQ(linesWith(r.output, "prefs: "), 1u) << r.output;
              EXPECT_TRUE(panelShown(r)) << "the language panel asks again";
