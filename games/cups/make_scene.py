@@ -9,13 +9,13 @@ import os
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
-FLOOR_Y = -8.0        # the floor marker; the ground's top lies a unit lower
-GROUND_TOP = -9.0
+FLOOR_Y = -7.0        # the floor marker; the ground's top lies a unit lower
+GROUND_TOP = -8.0
 CUP_W, CUP_H = 3.4, 3.7
 FIRST_CUP_Y = FLOOR_Y + 8 - 3.7   # hangs as high over its landing place as every later cup does
 SWAY = 2.4            # world units either side of the tower's axis
 SWAY_PERIOD = 3.2     # seconds
-CAMERA_Y, HALF_HEIGHT = -3.0, 10.0
+CAMERA_Y, HALF_HEIGHT = -2.0, 10.0
 COLOURS = ["red", "orange", "yellow", "lime", "green", "teal", "sky", "blue", "purple", "pink"]
 
 
@@ -82,7 +82,7 @@ def sky():
              (-30, 66, 2), (28, 70, 2), (-45, 75, 2.4), (50, 62, 2.2), (-65, 68, 2.6), (70, 76, 2.6)]
     for i, (x, y, w) in enumerate(stars):
         out.append(sprite("yildiz%d" % i, "sprites/cups/star.svg", [x, y], [w, 0], -15))
-    out.append(sprite("gunes", "sprites/cups/sun.svg", [-13, 5], [5, 0], -14))
+    out.append(sprite("gunes", "sprites/cups/sun.svg", [11, 6.5], [4.5, 0], -14))
     return {"name": "gokyuzu", "children": out}
 
 
@@ -105,14 +105,25 @@ def canvas():
                             {"type": "donAnamenu"},
                             {"type": "Button", "onClick": [{"target": "Canvas/Geri", "component": "donAnamenu",
                                                             "op": "donMenu"}]}]},
-            {"name": "Panel", "template": "endPanel", "shown": False,
-             "components": [{"type": "MenuScript"}],
+            # The end panel of this level keeps the tower in sight: it opens on the overview of the whole
+            # tower and after a miss alike, so it holds no rosette, only the ways on, at the side.
+            {"name": "Panel", "shown": False,
+             "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+             "components": [{"type": "Image", "color": "#2a1f3522"}, {"type": "donAnamenu"},
+                            {"type": "MenuScript"}],
              "children": [
-                 {"name": "Yeniden", "rect": {"size": [150, 150]}, "position": [190, -250],
+                 {"name": "Yeniden", "rect": {"anchor": [1, 0], "pivot": [1, 0], "size": [160, 160]},
+                  "position": [-40, 40],
                   "components": [{"type": "Image", "sprite": "sprites/cups/button_restart.svg",
                                   "preserveAspect": True},
                                  {"type": "Button", "onClick": [{"target": "Canvas/Panel", "component": "MenuScript",
-                                                                 "op": "yenidenYuke"}]}]}]},
+                                                                 "op": "yenidenYuke"}]}]},
+                 {"name": "Menu", "rect": {"anchor": [1, 0], "pivot": [1, 0], "size": [160, 160]},
+                  "position": [-220, 40],
+                  "components": [{"type": "Image", "sprite": "sprites/common/button_home.svg",
+                                  "preserveAspect": True},
+                                 {"type": "Button", "onClick": [{"target": "Canvas/Panel", "component": "donAnamenu",
+                                                                 "op": "donMenu"}]}]}]},
         ],
     }
 
