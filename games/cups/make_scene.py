@@ -13,9 +13,10 @@ FLOOR_Y = -7.0        # the floor marker; the ground's top lies a unit lower
 GROUND_TOP = -8.0
 CUP_W, CUP_H = 3.4, 3.7
 FIRST_CUP_Y = FLOOR_Y + 8 - 3.7   # hangs as high over its landing place as every later cup does
-SWAY = 2.4            # world units either side of the tower's axis
+SWAY = 3.0            # world units either side of the tower's axis
 SWAY_PERIOD = 3.2     # seconds
 CAMERA_Y, HALF_HEIGHT = -2.0, 10.0
+SUPPORT_W = 2.2       # the cup's top, where the next one rests
 COLOURS = ["red", "orange", "yellow", "lime", "green", "teal", "sky", "blue", "purple", "pink"]
 
 
@@ -44,9 +45,10 @@ def cup(first):
             "components": [
                 {"type": "Sprite", "sprite": "sprites/cups/cup_red.svg", "size": [CUP_W, CUP_H], "sortingOrder": 5},
                 {"type": "kupRenk", "renkler": ["sprites/cups/cup_%s.svg" % c for c in COLOURS]},
-                {"type": "Body", "bodyType": "kinematic", "gravityScale": 1, "density": 1, "friction": 1.0,
-                 "bounciness": 0, "linearDamping": 1, "angularDamping": 12},
-                {"type": "BoxCollider", "size": [3.2, CUP_H - 0.015]},
+                # Upright cups that grip: a tower of twenty stands however it zigzags, and a cup let go
+                # beyond the width of the cup below falls past it.
+                {"type": "Body", "bodyType": "kinematic", "fixedRotation": True, "friction": 1.0, "bounciness": 0},
+                {"type": "BoxCollider", "size": [SUPPORT_W, CUP_H - 0.015]},
                 {"type": "Animation", "clips": ["cups/kupSagSol"]},
                 {"type": "kupposizyon"},
                 drop,

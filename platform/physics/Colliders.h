@@ -63,8 +63,6 @@ class Body : public Component {
     float density = 1;          // kg per square world unit
     float friction = 0.4f;      // 0..1
     float bounciness = 0;       // 0..1
-    float linearDamping = 0;    // per second: slows the velocity in proportion to it
-    float angularDamping = 0;   // per second: slows the turning in proportion to it
 
     static void describe(TypeBuilder<Body>& t) {
         t.field("bodyType", &Body::bodyType)
@@ -74,9 +72,7 @@ class Body : public Component {
             .field("fixedRotation", &Body::fixedRotation)
             .field("density", &Body::density)
             .field("friction", &Body::friction)
-            .field("bounciness", &Body::bounciness)
-            .field("linearDamping", &Body::linearDamping)
-            .field("angularDamping", &Body::angularDamping);
+            .field("bounciness", &Body::bounciness);
     }
     bool isKinematic() const { return bodyType == "kinematic"; }
     void setKinematic(bool k) { bodyType = k ? "kinematic" : "dynamic"; }

@@ -31,13 +31,6 @@ Material materialOf(const PhysicsBody& record) {
             std::max(0.0f, b.bounciness)};
 }
 
-// Negative damping would feed energy in; the component's values are clamped, not refused.
-void setDamping(b2Body& b, const Body& c) {
-    const float linear = std::max(0.0f, c.linearDamping), angular = std::max(0.0f, c.angularDamping);
-    if (b.GetLinearDamping() != linear) b.SetLinearDamping(linear);
-    if (b.GetAngularDamping() != angular) b.SetAngularDamping(angular);
-}
-
 enum Change { kNone = 0, kMass = 1, kShape = 2 };
 
 // Brings a fixture in line with its collider and body component; says what the body must redo.
@@ -168,7 +161,6 @@ void Physics::Impl::link(PhysicsBody& record, Body* component) {
     b.SetType(typeFor(record));
     b.SetGravityScale(component->gravityScale);
     b.SetFixedRotation(component->fixedRotation);
-    setDamping(b, *component);
     b.SetLinearVelocity({component->velocity.x, component->velocity.y});
     b.SetAngularVelocity(component->angularVelocity * kDegToRad);
     record.velocity = component->velocity;
@@ -235,7 +227,6 @@ void Physics::Impl::pushIn(PhysicsBody& record) {
             b.SetAwake(true);
         }
         if (b.IsFixedRotation() != c->fixedRotation) b.SetFixedRotation(c->fixedRotation);
-        setDamping(b, *c);
     }
     int change = kNone;
     for (auto& fx : record.fixtures)

@@ -13,7 +13,8 @@ namespace fn {
 namespace {
 
 constexpr int kCups = 20;
-constexpr float kAim = 0.2f; // world units: how near the tower's axis the cup is let go
+constexpr float kAim = 0.2f;   // world units: how near the tower's axis the cup is let go
+constexpr float kRough = 1.2f; // the same for a hasty child, who lets go as soon as it is that near
 
 // The cups on the screen by the number they show, each at its number label.
 std::map<int, eng::SceneObject*> cupsShown(AutoplayContext& ctx) {
@@ -75,12 +76,16 @@ AutoplayPlayer::Status CupPlayer::step(AutoplayContext& ctx) {
         if (!topAt) return Status::Playing;
         axis = topAt->x;
     }
-    // Let go as the cup crosses the axis, not as soon as it comes near: a lean feeds on itself.
     const float dx = (at->x - axis) / view.pixelsPerUnit();
-    const bool crossing = watching_ == number && (lastDx_ * dx <= 0 || std::abs(dx) < kAim / 4);
-    watching_ = number;
-    lastDx_ = dx;
-    if (!crossing || std::abs(dx) > kAim) return Status::Playing;
+    if (plan_ == Plan::Rough) {
+        if (std::abs(dx) > kRough) return Status::Playing;
+    } else {
+        // Let go as the cup crosses the axis, not as soon as it comes near.
+        const bool crossing = watching_ == number && (lastDx_ * dx <= 0 || std::abs(dx) < kAim / 4);
+        watching_ = number;
+        lastDx_ = dx;
+        if (!crossing || std::abs(dx) > kAim) return Status::Playing;
+    }
     tapped_ = number;
     ctx.tap(*at);
     return Status::Playing;

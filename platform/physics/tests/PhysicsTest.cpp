@@ -2,7 +2,6 @@
 #include "platform/physics/Colliders.h"
 #include "tests/EngineTestKit.h"
 
-#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -135,35 +134,6 @@ TEST_F(PhysicsTest, KinematicBodyMovesAtItsVelocityAndIgnoresGravity) {
         EXPECT_NEAR(mover.transform.position.y, 1 * moved, 1 * Physics::kStep) << c.rate;
         EXPECT_EQ(body.velocity, (Vec2{2, 1}));
     }
-}
-
-TEST_F(PhysicsTest, DampingSlowsMovingAndTurningAndIsTakenOverWhenChanged) {
-    auto spinner = [&](const std::string& name, float x) -> Body& {
-        SceneObject& o = place(name, {x, 0});
-        with<BoxCollider>(o);
-        Body& b = with<Body>(o);
-        b.gravityScale = 0;
-        b.velocity = {1, 0};
-        b.angularVelocity = 90;
-        return b;
-    };
-    Body& plain = spinner("plain", 0);
-    Body& damped = spinner("damped", 10);
-    damped.linearDamping = 2;
-    damped.angularDamping = 2;
-    Body& negative = spinner("negative", 20);
-    negative.linearDamping = -5; // feeds nothing in
-    frames(60);
-    EXPECT_NEAR(plain.velocity.x, 1, 1e-4f);
-    EXPECT_NEAR(plain.angularVelocity, 90, 1e-2f);
-    // Box2D's damping: v / (1 + h c) each step of h seconds, 50 steps.
-    const float left = std::pow(1 / (1 + 2 * Physics::kStep), 50);
-    EXPECT_NEAR(damped.velocity.x, left, 0.01f);
-    EXPECT_NEAR(damped.angularVelocity, 90 * left, 1);
-    EXPECT_NEAR(negative.velocity.x, 1, 1e-4f);
-    plain.linearDamping = 2; // set later, as a scene's script might
-    frames(60);
-    EXPECT_NEAR(plain.velocity.x, left, 0.01f);
 }
 
 TEST_F(PhysicsTest, TriggerEnterAndExitReachEveryComponentOfBothObjects) {
