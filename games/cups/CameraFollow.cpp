@@ -16,10 +16,7 @@ float lerp01(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0
 
 } // namespace
 
-void CameraFollow::start() {
-    y = object().worldPosition().y;
-    tr_ = &object();
-}
+void CameraFollow::start() { y = object().worldPosition().y; }
 
 void CameraFollow::update() {
     kupsifirla* count = find_.counter();

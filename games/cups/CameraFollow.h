@@ -2,7 +2,6 @@
 #include "games/cups/cupLookup.h"
 
 #include "platform/core/Component.h"
-#include "platform/core/ObjectRef.h"
 #include "platform/core/Registry.h"
 
 namespace fn {
@@ -26,7 +25,6 @@ class CameraFollow : public eng::Component {
 
   private:
     CupLookup find_{*this};
-    eng::ObjectRef tr_; // the camera's own object
 };
 
 } // namespace fn

@@ -39,7 +39,6 @@ eng::SceneObject* firstWithRect(eng::SceneObject& o) {
 eng::Label* dokunbirak::label() const { return object().getInChildren<eng::Label>(); }
 
 void dokunbirak::start() {
-    kupsifirla_ = find_.shown("Canvas");
     kupsifirla* count = find_.counter();
     const int n = count ? count->kupsayisi : 0;
     kupno = n;

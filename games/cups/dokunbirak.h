@@ -47,7 +47,6 @@ class dokunbirak : public eng::Component {
     bool yapti_ = false;
     eng::ObjectRef yer_;
     eng::ObjectRef sphere_;
-    eng::ObjectRef kupsifirla_;
     int sayac_ = 0;
     bool yapti2_ = false;
 };
