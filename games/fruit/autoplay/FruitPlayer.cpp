@@ -77,6 +77,11 @@ AutoplayPlayer::Status FruitPlayer::step(AutoplayContext& ctx) {
     const auto board = look(ctx);
     if (!board) return Status::Failed;
     const Board& b = *board;
+    for (int i = 0; i < kSlots; ++i)
+        if (b.number[i] < 1 || b.fruit[i] < 1) { // the round is not laid out yet
+            ctx.wait(1);
+            return Status::Playing;
+        }
 
     // The right piece for each slot, each piece used once.
     std::array<int, kSlots> right{-1, -1, -1};
