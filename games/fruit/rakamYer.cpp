@@ -61,6 +61,13 @@ void rakamYer::settle() {
         refyer = ilkyer;
         return;
     }
+    // A piece resting in its slot stays there: it would otherwise hop on to a free slot within reach
+    // and leave its own reading occupied by a piece no longer in it.
+    if (yertut* own = sirano >= 0 && std::size_t(sirano) < yerler.size() ? slotOf(yerler[sirano]) : nullptr;
+        own && !own->bos) {
+        object().setWorldPosition(refyer);
+        return;
+    }
     for (int i = 0; i < int(yerler.size()) && i < 3; ++i) {
         yertut* slot = slotOf(yerler[i]);
         if (!slot || !slot->bos) continue;
