@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test debug asan format bench clean
+.PHONY: deps configure build run test debug asan format format-check bench clean
 
 deps:
 	@bash tools/install_deps.sh
@@ -29,8 +29,14 @@ debug:
 bench: build
 	./$(BUILD)/bench/engine-bench
 
+SOURCES = $(shell find $(wildcard platform shell pieces games app tests bench) -name '*.cpp' -o -name '*.h')
+
 format:
-	@find platform shell pieces games app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@clang-format -i $(SOURCES)
+
+# Fails naming every file that the checked-in .clang-format would change.
+format-check: deps
+	@clang-format --dry-run -Werror $(SOURCES)
 
 clean:
 	rm -rf build build-debug build-asan

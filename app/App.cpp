@@ -143,7 +143,8 @@ int App::finish() {
     if (!o_.dump.empty() && !eng::writeDump(engine_, o_.dump)) exitCode_ = 1;
     if (autoplay_) {
         if (status_ == AutoplayPlayer::Status::Done) {
-            engine_.log.line("autoplay: level " + o_.scene + " done in " + std::to_string(frames_) + " frames");
+            engine_.log.line("autoplay: level " + o_.scene + " done in " + std::to_string(frames_) +
+                             " frames");
         } else {
             const std::string why = status_ == AutoplayPlayer::Status::Failed ? autoplay_->failure()
                                     : engine_.quitRequested()

@@ -35,8 +35,8 @@ void registerGame(eng::Registry& r) {
     for (const GameEntry* g : games())
         for (const auto& s : g->scenes)
             if (auto [it, fresh] = sceneOwner.emplace(s, g->name); !fresh)
-                throw std::logic_error("games: scene \"" + s + "\" is claimed by both " + it->second + " and " +
-                                       g->name);
+                throw std::logic_error("games: scene \"" + s + "\" is claimed by both " + it->second +
+                                       " and " + g->name);
     registerShell(r);
     registerPieces(r);
     for (const GameEntry* g : games())
