@@ -4,6 +4,7 @@
 #include "games/fruit/meyveYonetici.h"
 #include "games/fruit/meyvenoTut.h"
 #include "games/fruit/rakamYer.h"
+#include "games/fruit/tasKaldir.h"
 #include "games/fruit/yerGorunum.h"
 
 namespace fn {
@@ -16,6 +17,7 @@ const GameEntry fruitGame{
             r.add<meyveYonetici>("meyveYonetici");
             r.add<meyvenoTut>("meyvenoTut");
             r.add<rakamYer>("rakamYer");
+            r.add<tasKaldir>("tasKaldir");
             r.add<yerGorunum>("yerGorunum");
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {

@@ -55,7 +55,7 @@ def pieces():
         out.append({"name": "rakam%d" % (i + 1), "position": [x, PIECE_Y],
                     "components": [sprite(PIECE_ART[i], [1.9, 1.9], 20),
                                    {"type": "BoxCollider", "size": [1.9, 1.9]},
-                                   {"type": "dragAndDrop"}, {"type": "rakamYer"}],
+                                   {"type": "dragAndDrop"}, {"type": "rakamYer"}, {"type": "tasKaldir"}],
                     "children": [{"name": "yazi", "position": [0, 0.02],
                                   "components": [{"type": "Label", "text": "", "font": "fonts/Quicksand-Bold.ttf",
                                                   "fontSize": 1.25, "color": "#3b2a4a", "sortingOrder": 21}]}]})

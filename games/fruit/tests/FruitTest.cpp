@@ -60,7 +60,8 @@ json fixtureObjects(const Layout& l) {
                       {"components",
                        {{{"type", "BoxCollider"}, {"size", {1.5, 1.5}}},
                         {{"type", "dragAndDrop"}},
-                        {{"type", "rakamYer"}}}}};
+                        {{"type", "rakamYer"}},
+                        {{"type", "tasKaldir"}}}}};
         if (i != 1 || l.labelOnPiece2)
             piece["children"] = {{{"name", "yazi"}, {"components", {{{"type", "Label"}}}}}};
         objects.push_back(piece);
@@ -293,8 +294,10 @@ TEST_F(FruitTest, APieceRestsHomeInTheFirstNearFreeSlotOrWhereItLastRested) {
     const Vec2 p2 = px(start(2).xy());
     engine.input().queue({eng::PointerType::Down, p2.x, p2.y});
     frames(30);
+    EXPECT_FLOAT_EQ(piece(2).transform.scale.x, 1.15f); // held, it looks picked up
     engine.input().queue({eng::PointerType::Up, p2.x, p2.y});
     frames(1);
+    EXPECT_FLOAT_EQ(piece(2).transform.scale.x, 1.0f);
     engine.input().queue({eng::PointerType::Down, p2.x, p2.y});
     frames(1);
     engine.input().queue({eng::PointerType::Up, p2.x, p2.y});
