@@ -4,6 +4,7 @@
 #include "games/balls/ballsGame.h"
 #include "games/cards/cardsGame.h"
 #include "games/coins/coinsGame.h"
+#include "games/fruit/fruitGame.h"
 #include "games/puzzle/puzzleGame.h"
 #include "pieces/registerPieces.h"
 #include "shell/registerShell.h"
@@ -21,6 +22,7 @@ const std::vector<const GameEntry*>& games() {
         &ballsGame,
         &cardsGame,
         &coinsGame,
+        &fruitGame,
         &puzzleGame,
     };
     // clang-format on
