@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "art", "generate"))
 import tracing_strokes  # noqa: E402
 
 NUMBER_PICTURE = {"size": [9, 8.6], "position": [0, 0]}  # the art's world box, tracing_strokes' frame
-DOT_SIZE = 0.5
+DOT_SIZE = 0.4
 FOLLOWER_SIZE = 1.1
 
 

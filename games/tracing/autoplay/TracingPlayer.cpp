@@ -65,13 +65,29 @@ void TracingPlayer::plan(AutoplayContext& ctx, const std::vector<eng::Vec2>& poi
         events_.push_back({PointerType::Move, at.x, at.y});
 }
 
+// A loop drawn beside the rosette of the end panel, where every press starts a crayon line.
+void TracingPlayer::scribble(AutoplayContext& ctx) {
+    std::vector<eng::Vec2> loop;
+    for (int k = 0; k <= 24; ++k) {
+        const float a = 2 * 3.14159265f * float(k) / 24;
+        if (const auto at = ctx.screenOfWorld({-5.5f + 1.2f * std::cos(a), 0.5f + 1.2f * std::sin(a)}))
+            loop.push_back(*at);
+    }
+    if (loop.size() >= 2) plan(ctx, loop, Gesture::Trace);
+}
+
 AutoplayPlayer::Status TracingPlayer::step(AutoplayContext& ctx) {
     if (!events_.empty()) {
         ctx.engine().input().queue(events_.front());
         events_.pop_front();
         return Status::Playing;
     }
-    if (ctx.shown("Panel")) return Status::Done;
+    if (ctx.shown("Panel")) {
+        if (drewOnPanel_) return Status::Done;
+        drewOnPanel_ = true;
+        scribble(ctx);
+        return Status::Playing;
+    }
     if (eng::SceneObject* devam = ctx.shown("devam")) {
         if (const auto at = ctx.screenOf(*devam)) {
             idle_ = 0;

@@ -3,7 +3,7 @@ with the tracing rules checked on them. The art script draws the faint numbers a
 and the scene script puts the points on them, so picture and points always agree."""
 import math
 
-SPACING = 0.42   # world units between points along a stroke
+SPACING = 0.5    # world units between points along a stroke
 REACH = 0.8      # a point this near is reached
 STRAY = 0.2      # this much farther from the point to reach than the closest restarts the stroke
 
