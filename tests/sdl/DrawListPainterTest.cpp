@@ -347,7 +347,7 @@ TEST(LineStrip, DegenerateLinesGiveNoTrianglesAndNoNaN) {
     EXPECT_TRUE(eng::lineStrip({{{5, 5}, {5, 5}}, 2, 2, {}}).empty());
     // Doubling back on itself: the clamped mitre keeps every point finite and near the line.
     const auto v = eng::lineStrip({{{0, 0}, {10, 0}, {10, 0}, {0, 0}}, 4, 4, {}});
-    ASSERT_EQ(v.size(), 12u);
+    ASSERT_EQ(v.size(), 2 * 6u + 2 * 10 * 3u); // two segments and a half disc of ten triangles at each end
     for (const auto& p : v) {
         EXPECT_TRUE(std::isfinite(p.position.x) && std::isfinite(p.position.y));
         EXPECT_LE(std::fabs(p.position.y), 4.01f);
