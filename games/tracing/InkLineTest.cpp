@@ -19,7 +19,7 @@ float distance(eng::Vec3 a, eng::Vec3 b) {
 } // namespace
 
 void InkLineTest::onLoad() {
-    thisCamera_ = eng::mainCamera(engine());
+    if (eng::Camera* camera = eng::mainCamera(engine())) thisCamera_ = &camera->object();
     inkLine_ = object().get<eng::Line>();
     if (!inkLine_) engine().fault(object().path() + ": InkLineTest without a Line to draw on");
 }
@@ -34,7 +34,9 @@ void InkLineTest::update() {
     }
     if (!pointer.held) return;
     const eng::Vec2 at = engine().input().pointerWorld();
-    const float depth = thisCamera_ ? thisCamera_->object().worldPosition().z + thisCamera_->nearClip : 0;
+    eng::SceneObject* cameraObject = thisCamera_.get();
+    const eng::Camera* camera = cameraObject ? cameraObject->get<eng::Camera>() : nullptr;
+    const float depth = camera ? cameraObject->worldPosition().z + camera->nearClip : 0;
     const eng::Vec3 p{at.x, at.y, depth};
     if (distance(lastPos_, p) <= threshold) return;
     lastPos_ = p;

@@ -7,9 +7,8 @@
 #include <vector>
 
 namespace eng {
-class Camera;
 class Line;
-} // namespace eng
+}
 
 namespace fn {
 
@@ -46,7 +45,7 @@ class InkLineTest : public eng::Component {
 
     std::vector<eng::Vec3> linePoints_;
     eng::Line* inkLine_ = nullptr;
-    eng::Camera* thisCamera_ = nullptr;
+    eng::ObjectRef thisCamera_; // the main camera's object
     int lineCount_ = 0;
     // The first point is always far enough from this.
     eng::Vec3 lastPos_{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),

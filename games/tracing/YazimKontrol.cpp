@@ -86,8 +86,16 @@ void YazimKontrol::resetVaules() {
     }
 }
 
+bool YazimKontrol::pointsLost() {
+    if (std::all_of(nokta.begin(), nokta.end(), [](const eng::ObjectRef& p) { return bool(p); }))
+        return false;
+    engine().fault(object().path() + ": a stroke point is gone");
+    broken_ = true;
+    return true;
+}
+
 void YazimKontrol::update() {
-    if (broken_) return;
+    if (broken_ || pointsLost()) return;
     if (eng::SceneObject* f = takip_.get()) {
         const eng::Vec3 from = f->worldPosition(), to = point(sira_)->worldPosition();
         f->setWorldPosition({eng::lerp(from.x, to.x, kFollow), eng::lerp(from.y, to.y, kFollow),

@@ -44,6 +44,8 @@ class YazimKontrol : public eng::Component {
     float distanceTo(eng::Vec2 from, int i) const;
     void tint(int i, eng::Color c) const;
     void complete();
+    // A point destroyed under the stroke stops it, with one fault line.
+    bool pointsLost();
 
     eng::ObjectRef takip_;  // the follower
     eng::ObjectRef raksay_; // carries the digit counter and the sound board
