@@ -123,8 +123,7 @@ def check(stroke, step=0.1):
     """Walks a finger along the stroke in small steps under the tracing rules; True when it reaches
     every point without straying."""
     pts = resample(stroke)
-    finger = pts[0]
-    sira, eski = 0, finger
+    sira, eski = 0, pts[0]
     enyakin = 0.0
     path = densify(pts, step)
     for f in path:
@@ -148,8 +147,7 @@ def resample(pts, spacing=SPACING):
     total = sum(math.dist(pts[i], pts[i + 1]) for i in range(len(pts) - 1))
     n = max(1, round(total / spacing))
     d = total / n
-    out, acc, i = [pts[0]], 0.0, 0
-    target = d
+    out, target = [pts[0]], d
     seg_start = 0.0
     for i in range(len(pts) - 1):
         a, b = pts[i], pts[i + 1]
