@@ -3,6 +3,8 @@
 #include "games/balloons/balloonsGame.h"
 #include "games/balls/ballsGame.h"
 #include "games/cards/cardsGame.h"
+#include "games/coins/coinsGame.h"
+#include "games/puzzle/puzzleGame.h"
 #include "games/tracing/tracingGame.h"
 #include "pieces/registerPieces.h"
 #include "shell/registerShell.h"
@@ -13,13 +15,17 @@
 namespace fn {
 
 const std::vector<const GameEntry*>& games() {
-    // Sorted by name; adding a mini-game adds its line here.
+    // Sorted by name; adding a mini-game adds its line here (one line each, so kept from formatting).
+    // clang-format off
     static const std::vector<const GameEntry*> table = {
         &balloonsGame,
         &ballsGame,
         &cardsGame,
+        &coinsGame,
+        &puzzleGame,
         &tracingGame,
     };
+    // clang-format on
     return table;
 }
 
