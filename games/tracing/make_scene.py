@@ -13,7 +13,6 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "art", "generate"))
 import tracing_strokes  # noqa: E402
 
 NUMBER_PICTURE = {"size": [9, 8.6], "position": [0, 0]}  # the art's world box, tracing_strokes' frame
-DOT_SIZE = 0.4
 FOLLOWER_SIZE = 1.1
 
 
@@ -32,9 +31,7 @@ def stroke_group(number, index, path, followed):
     takip = {"name": "takip", "position": [r(points[0][0]), r(points[0][1])],
              "components": [{"type": "Sprite", "sprite": "sprites/tracing/follower.svg",
                              "size": [FOLLOWER_SIZE, FOLLOWER_SIZE], "sortingOrder": 4}]}
-    dots = [{"name": n, "position": [r(p[0]), r(p[1])],
-             "components": [{"type": "Sprite", "sprite": "sprites/tracing/dot.svg", "size": [DOT_SIZE, DOT_SIZE],
-                             "sortingOrder": 2}]} for n, p in zip(names, points)]
+    dots = [{"name": n, "template": "tracing_dot", "position": [r(p[0]), r(p[1])]} for n, p in zip(names, points)]
     group = {"name": str(index), "children": [kalem, takip] + dots}
     if index == 2:
         group["shown"] = False
@@ -90,6 +87,18 @@ def scene():
     ]}
 
 
+def compact(value, indent=0, width=110):
+    """JSON with every part that fits on one line kept on one line."""
+    flat = json.dumps(value, separators=(", ", ": "))
+    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad, inner = " " * indent, " " * (indent + 1)
+    if isinstance(value, list):
+        return "[\n" + ",\n".join(inner + compact(v, indent + 1, width) for v in value) + "\n" + pad + "]"
+    items = [inner + json.dumps(k) + ": " + compact(v, indent + 1, width).lstrip() for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+
+
 if __name__ == "__main__":
     for number, paths in tracing_strokes.strokes().items():
         for path in paths:
@@ -97,5 +106,4 @@ if __name__ == "__main__":
             if not ok:
                 sys.exit("number %d: a steady finger strays near %s" % (number, at))
     with open(os.path.join(ROOT, "assets", "scenes", "10.json"), "w") as fh:
-        json.dump(scene(), fh, indent=1)
-        fh.write("\n")
+        fh.write(compact(scene()) + "\n")

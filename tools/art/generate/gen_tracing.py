@@ -2,7 +2,7 @@
 follow), the point, the follower ring, the notebook page, the continue button and the crayon."""
 import math
 from lib import *
-from tracing_strokes import strokes
+from tracing_strokes import resample, strokes
 
 # The numbers' pictures cover this world box (y up), 100 pixels a world unit.
 BOX = (-4.5, -4.3, 4.5, 4.3)
@@ -15,7 +15,7 @@ def to_svg(p):
 
 
 def path_d(pts):
-    return "M" + " L".join("%s %s" % tuple(f(v) for v in to_svg(p)) for p in pts)
+    return "M" + " L".join("%s %s" % tuple(f(v) for v in to_svg(p)) for p in resample(pts, 0.12))
 
 
 def numbers():
