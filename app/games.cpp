@@ -6,6 +6,7 @@
 #include "games/coins/coinsGame.h"
 #include "games/fruit/fruitGame.h"
 #include "games/puzzle/puzzleGame.h"
+#include "games/tracing/tracingGame.h"
 #include "pieces/registerPieces.h"
 #include "shell/registerShell.h"
 
@@ -24,6 +25,7 @@ const std::vector<const GameEntry*>& games() {
         &coinsGame,
         &fruitGame,
         &puzzleGame,
+        &tracingGame,
     };
     // clang-format on
     return table;
