@@ -3,6 +3,7 @@
 #include "games/balloons/balloonsGame.h"
 #include "games/balls/ballsGame.h"
 #include "games/cards/cardsGame.h"
+#include "games/quiz/quizGame.h"
 #include "pieces/registerPieces.h"
 #include "shell/registerShell.h"
 
@@ -17,6 +18,7 @@ const std::vector<const GameEntry*>& games() {
         &balloonsGame,
         &ballsGame,
         &cardsGame,
+        &quizGame,
     };
     return table;
 }
