@@ -3,6 +3,8 @@
 #include "platform/Engine.h"
 #include "platform/core/SceneObject.h"
 
+#include <algorithm>
+
 namespace fn {
 
 void animScale::start() {
@@ -27,8 +29,11 @@ void animScale::update() {
         setFactor(sc1_);
         return;
     }
+    // Each phase ends at its own end value: the frame that runs past the end of a phase would
+    // otherwise leave the object up to a quarter smaller than its own size.
+    sc1_ = 1 + artibuyukluk_;
     zaman2_ -= dt();
-    setFactor(sc1_ - artibuyukluk_ * (1 - zaman2_ / sonzaman2));
+    setFactor(sc1_ - artibuyukluk_ * (1 - std::max(zaman2_, 0.0f) / sonzaman2));
     if (zaman2_ <= 0) enabled = false;
 }
 

@@ -5,8 +5,8 @@
 
 namespace fn {
 
-// Pops its object into view once: from zero size up to 1.7 times its own scale, then back to about
-// its own scale, and then switches itself off.
+// Pops its object into view once: from zero size up to 1.7 times its own scale, then back to its
+// own scale, and then switches itself off.
 class animScale : public eng::Component {
   public:
     float sonzaman = 0.3f;   // seconds of the growing phase, above 0

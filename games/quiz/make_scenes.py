@@ -10,8 +10,7 @@ STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 MATERIALS = ["quizKirmizi", "quizMavi", "quizYesil", "quizTuruncu", "quizMor", "quizPembe"]
 NUMERAL = {"type": "Label", "font": "fonts/Quicksand-Bold.ttf", "fontSize": 120, "color": "#3b2a4a"}
 THINGS = ["sun", "apple", "star", "flower", "balloon", "ball", "pear", "fish", "banana", "heart"]
-# Pop-in lengths that end the settle close to the object's own size at 60 frames a second.
-POP = {"type": "animScale", "sonzaman": 0.3, "sonzaman2": 0.08}
+POP = {"type": "animScale"}
 
 
 def image(sprite, **extra):

@@ -25,15 +25,17 @@ class ScalePulse : public ::testing::Test, public eng::testing::InputRig {
     }
 };
 
-TEST_F(ScalePulse, AnObjectScaledTwoGrowsToThreePointFourAndSettlesAtAboutTwo) {
+TEST_F(ScalePulse, AnObjectScaledTwoGrowsToThreePointFourAndSettlesAtTwo) {
     struct Case {
         const char* what;
         float grow, settle, dt;
-        float peakTolerance, endLow; // the last frames of each phase may overshoot by one frame
+        float peakLow; // the last growing frame may fall short of the peak by up to one frame
     };
-    // Frame times that divide the phases exactly, then the default lengths at 60 frames a second.
-    for (const Case c : {Case{"exact frames", 0.25f, 0.0625f, 0.0625f, 1e-5f, 2.0f - 1e-5f},
-                         Case{"60 frames a second", 0.3f, 0.07f, 1.0f / 60, 0.2f, 1.5f}}) {
+    // Frame times that divide the phases exactly, then the default lengths at 60 and at 45 frames a
+    // second, whose last frames run past the ends of both phases.
+    for (const Case c : {Case{"exact frames", 0.25f, 0.0625f, 0.0625f, 3.4f - 1e-5f},
+                         Case{"60 frames a second", 0.3f, 0.07f, 1.0f / 60, 3.2f},
+                         Case{"45 frames a second", 0.3f, 0.07f, 1.0f / 45, 3.1f}}) {
         SCOPED_TRACE(c.what);
         engine.setScene(std::make_unique<eng::Scene>(engine, "pulse"));
         eng::SceneObject& o = popping({2, 2, 1}, c.grow, c.settle);
@@ -45,9 +47,9 @@ TEST_F(ScalePulse, AnObjectScaledTwoGrowsToThreePointFourAndSettlesAtAboutTwo) {
             EXPECT_EQ(o.transform.scale.z, 0);
         }
         EXPECT_FALSE(o.get<fn::animScale>()->enabled);
-        EXPECT_NEAR(peak, 3.4f, c.peakTolerance);
-        EXPECT_GE(o.transform.scale.x, c.endLow);
-        EXPECT_LE(o.transform.scale.x, 2.0f + 1e-5f);
+        EXPECT_GE(peak, c.peakLow);
+        EXPECT_LE(peak, 3.4f + 1e-5f);
+        EXPECT_NEAR(o.transform.scale.x, 2.0f, 1e-4f);
         const eng::Vec3 settled = o.transform.scale;
         run(10, c.dt); // switched off: nothing moves any more
         EXPECT_EQ(o.transform.scale, settled);
@@ -63,7 +65,7 @@ TEST_F(ScalePulse, TheClockStoppedHoldsThePulseAtZeroSize) {
     engine.clock.rate = 1;
     run(30, 1.0f / 60);
     EXPECT_FALSE(o.get<fn::animScale>()->enabled);
-    EXPECT_NEAR(o.transform.scale.x, 1.5f, 0.35f);
+    EXPECT_NEAR(o.transform.scale.x, 1.5f, 1e-4f);
 }
 
 TEST_F(ScalePulse, APhaseOfNoLengthKeepsTheOwnSizeWithAFault) {
