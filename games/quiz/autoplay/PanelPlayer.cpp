@@ -11,7 +11,7 @@ namespace fn {
 namespace {
 
 constexpr int kPanels = 10;
-constexpr int kPopFrames = 30;     // the panel's buttons have popped in by then
+constexpr int kPopFrames = 70;     // the buttons have popped in and the number is heard
 constexpr int kShakeFrames = 40;   // a wrong button's shake
 constexpr int kChangeFrames = 420; // the next panel comes five seconds after the right tap
 

@@ -4,6 +4,7 @@
 #include "tests/GameTestKit.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
 
 #include <algorithm>
 #include <set>
@@ -72,6 +73,22 @@ TEST(QuizPlaythroughTest, EveryFoundNumberIsSpokenOnceAndTheEndIsApplauded) {
         EXPECT_EQ(std::count(heard.clips.begin(), heard.clips.end(), "sounds/fx/upmid.ogg"), 10);
         ASSERT_FALSE(heard.clips.empty());
         EXPECT_EQ(heard.clips.back(), "sounds/fx/alkis.ogg");
+    }
+}
+
+TEST(QuizPlaythroughTest, TheMenuButtonsFourAndFiveOpenTheQuizzes) {
+    for (const std::string level : {"4", "5"}) {
+        SCOPED_TRACE(level);
+        testkit::GameEngine game;
+        eng::Engine& engine = game.engine;
+        engine.prefs.setString("dil", "tr"); // no language panel over the buttons
+        ASSERT_TRUE(engine.loadSceneNow("menu"));
+        engine.runFrame(1.0f / 60);
+        const auto at = fn::AutoplayContext(engine).screenOf(*engine.scene()->byPath("Canvas/" + level));
+        ASSERT_TRUE(at);
+        testkit::tapAt(engine, *at);
+        engine.runFrame(1.0f / 60);
+        EXPECT_EQ(engine.activeSceneName(), level);
     }
 }
 
