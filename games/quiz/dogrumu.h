@@ -28,8 +28,6 @@ class dogrumu : public eng::Component {
     void update() override;
     void onUiClick(const eng::PointerEvent&) override;
 
-    bool basla() const { return basla_; }
-
   private:
     void cheer();
 

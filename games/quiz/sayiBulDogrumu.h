@@ -29,8 +29,6 @@ class sayiBulDogrumu : public eng::Component {
     void update() override;
     void onUiClick(const eng::PointerEvent&) override;
 
-    bool basladi() const { return basladi_; }
-
   private:
     sayiBul* quiz() const;
     void burst();
