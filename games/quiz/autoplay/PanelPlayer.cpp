@@ -3,7 +3,8 @@
 // wrong one and watches it shake.
 #include "games/quiz/autoplay/PanelPlayer.h"
 
-#include <optional>
+#include "games/quiz/autoplay/GameTimeWait.h"
+
 #include <string>
 
 namespace fn {
@@ -11,9 +12,9 @@ namespace fn {
 namespace {
 
 constexpr int kPanels = 10;
-constexpr int kPopFrames = 70;     // the buttons have popped in and the number is heard
-constexpr int kShakeFrames = 40;   // a wrong button's shake
-constexpr int kChangeFrames = 420; // the next panel comes five seconds after the right tap
+constexpr double kLookSeconds = 1.2;   // the buttons have popped in and the number is heard
+constexpr double kShakeSeconds = 0.7;  // a wrong button's shake
+constexpr double kChangeSeconds = 7.0; // the next panel comes five seconds after the right tap
 
 class PanelPlayer : public AutoplayPlayer {
   public:
@@ -22,20 +23,22 @@ class PanelPlayer : public AutoplayPlayer {
             if (done_ < kPanels) return fail("the end panel came after " + std::to_string(done_) + " panels");
             return Status::Done;
         }
+        if (wait_.running(ctx)) return Status::Playing;
         eng::SceneObject* panel = shownPanel(ctx);
         if (!panel || panel->name == last_) {
-            if (++waited_ > kChangeFrames) return fail("no new panel after panel " + last_);
+            if (GameTimeWait::now(ctx) - answeredAt_ > kChangeSeconds)
+                return fail("no new panel after panel " + last_);
             return Status::Playing;
         }
-        if (!popped_) { // let the buttons pop in before reading them
-            popped_ = true;
-            ctx.wait(kPopFrames);
+        if (!looked_) { // let the buttons pop in and the number be said before choosing
+            looked_ = true;
+            wait_.start(ctx, kLookSeconds);
             return Status::Playing;
         }
         const int count = countThings(*panel);
         if (std::to_string(count) != panel->name)
             return fail("panel " + panel->name + " shows " + std::to_string(count) + " things");
-        std::optional<eng::SceneObject*> right, wrong;
+        eng::SceneObject *right = nullptr, *wrong = nullptr;
         for (const char* name : {"Text1", "Text2", "Text3"}) {
             eng::SceneObject* button = panel->child(name);
             if (!button || !button->shownInScene()) continue;
@@ -44,14 +47,14 @@ class PanelPlayer : public AutoplayPlayer {
         if (!right) return fail("no button on panel " + panel->name + " shows " + std::to_string(count));
         if (count % 3 == 2 && wrong && !triedWrong_) {
             triedWrong_ = true;
-            return tap(ctx, **wrong, kShakeFrames);
+            wait_.start(ctx, kShakeSeconds);
+            return tap(ctx, *wrong);
         }
-        const Status s = tap(ctx, **right, 1);
         last_ = panel->name;
         ++done_;
-        waited_ = 0;
-        popped_ = triedWrong_ = false;
-        return s;
+        answeredAt_ = GameTimeWait::now(ctx);
+        looked_ = triedWrong_ = false;
+        return tap(ctx, *right);
     }
 
   private:
@@ -75,18 +78,18 @@ class PanelPlayer : public AutoplayPlayer {
         return count;
     }
 
-    Status tap(AutoplayContext& ctx, const eng::SceneObject& button, int after) {
+    Status tap(AutoplayContext& ctx, const eng::SceneObject& button) {
         const auto at = ctx.screenOf(button);
         if (!at) return fail("button " + button.path() + " is off the screen");
         ctx.tap(*at);
-        ctx.wait(after);
         return Status::Playing;
     }
 
-    std::string last_; // the panel answered last
+    GameTimeWait wait_;
+    std::string last_;      // the panel answered last
+    double answeredAt_ = 0; // game time of the last right tap
     int done_ = 0;
-    int waited_ = 0;
-    bool popped_ = false;
+    bool looked_ = false;
     bool triedWrong_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "games/quiz/autoplay/QuizPlayer.h"
 
 #include "games/quiz/QuizNumbers.h"
+#include "games/quiz/autoplay/GameTimeWait.h"
 
 #include <optional>
 #include <string>
@@ -13,9 +14,9 @@ namespace fn {
 namespace {
 
 constexpr int kQuestions = 10;
-constexpr int kPopFrames = 35;     // the row and the buttons have popped in by then
-constexpr int kShakeFrames = 40;   // a wrong answer's shake
-constexpr int kChangeFrames = 420; // the next question comes five seconds after the right tap
+constexpr double kLookSeconds = 0.6;   // the row and the buttons have popped in
+constexpr double kShakeSeconds = 0.7;  // a wrong answer's shake
+constexpr double kChangeSeconds = 7.0; // the next question comes five seconds after the right tap
 
 class QuizPlayer : public AutoplayPlayer {
   public:
@@ -25,14 +26,16 @@ class QuizPlayer : public AutoplayPlayer {
                 return fail("the end panel came after " + std::to_string(done_) + " questions");
             return Status::Done;
         }
+        if (wait_.running(ctx)) return Status::Playing;
         const std::string row = rowText(ctx);
-        if (row.empty() || row == lastRow_) {
-            if (++waited_ > kChangeFrames) return fail("no new question after \"" + lastRow_ + "\"");
+        if (row == lastRow_) { // each number is asked once, so a new question is a new row
+            if (GameTimeWait::now(ctx) - answeredAt_ > kChangeSeconds)
+                return fail("no new question after \"" + lastRow_ + "\"");
             return Status::Playing;
         }
-        if (!popped_) {
-            popped_ = true;
-            ctx.wait(kPopFrames);
+        if (!looked_) {
+            looked_ = true;
+            wait_.start(ctx, kLookSeconds);
             return Status::Playing;
         }
         const auto missing = missingNumber(ctx);
@@ -46,14 +49,14 @@ class QuizPlayer : public AutoplayPlayer {
         if (!right) return fail("no answer shows " + std::to_string(*missing) + " for \"" + row + "\"");
         if (done_ % 3 == 1 && wrong && !triedWrong_) {
             triedWrong_ = true;
-            return tap(ctx, *wrong, kShakeFrames);
+            wait_.start(ctx, kShakeSeconds);
+            return tap(ctx, *wrong);
         }
-        const Status s = tap(ctx, *right, 1);
         lastRow_ = row;
         ++done_;
-        waited_ = 0;
-        popped_ = triedWrong_ = false;
-        return s;
+        answeredAt_ = GameTimeWait::now(ctx);
+        looked_ = triedWrong_ = false;
+        return tap(ctx, *right);
     }
 
   private:
@@ -81,18 +84,18 @@ class QuizPlayer : public AutoplayPlayer {
         return std::nullopt;
     }
 
-    Status tap(AutoplayContext& ctx, const eng::SceneObject& button, int after) {
+    Status tap(AutoplayContext& ctx, const eng::SceneObject& button) {
         const auto at = ctx.screenOf(button);
         if (!at) return fail("answer " + button.name + " is off the screen");
         ctx.tap(*at);
-        ctx.wait(after);
         return Status::Playing;
     }
 
-    std::string lastRow_;
+    GameTimeWait wait_;
+    std::string lastRow_ = "  "; // the row answered last (three empty cells before the first)
+    double answeredAt_ = 0;      // game time of the last right tap
     int done_ = 0;
-    int waited_ = 0;
-    bool popped_ = false;
+    bool looked_ = false;
     bool triedWrong_ = false;
 };
 
