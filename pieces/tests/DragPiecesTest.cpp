@@ -48,8 +48,9 @@ TEST_F(DragPieces, TheReleaseGoesToThePressedPieceWhereverTheFingerIs) {
         const char* what;
         eng::PointerInput end;
     };
-    for (const Case c : {Case{"outside the window", up(-50, -50)}, Case{"over another piece", up(px({3, 0}).x, 360)},
-                         Case{"focus lost", cancel(px({1.5f, 0}).x, 360)}}) {
+    for (const Case c :
+         {Case{"outside the window", up(-50, -50)}, Case{"over another piece", up(px({3, 0}).x, 360)},
+          Case{"focus lost", cancel(px({1.5f, 0}).x, 360)}}) {
         SCOPED_TRACE(c.what);
         engine.setScene(std::make_unique<eng::Scene>(engine, "input"));
         eng::SceneObject& a = piece("a", {0, 0});
