@@ -3,7 +3,12 @@
 #include "games/balloons/balloonsGame.h"
 #include "games/balls/ballsGame.h"
 #include "games/cards/cardsGame.h"
+#include "games/coins/coinsGame.h"
 #include "games/cups/cupsGame.h"
+#include "games/fruit/fruitGame.h"
+#include "games/puzzle/puzzleGame.h"
+#include "games/quiz/quizGame.h"
+#include "games/tracing/tracingGame.h"
 #include "pieces/registerPieces.h"
 #include "shell/registerShell.h"
 
@@ -13,13 +18,20 @@
 namespace fn {
 
 const std::vector<const GameEntry*>& games() {
-    // Sorted by name; adding a mini-game adds its line here.
+    // Sorted by name; adding a mini-game adds its line here (one line each, so kept from formatting).
+    // clang-format off
     static const std::vector<const GameEntry*> table = {
         &balloonsGame,
         &ballsGame,
         &cardsGame,
+        &coinsGame,
         &cupsGame,
+        &fruitGame,
+        &puzzleGame,
+        &quizGame,
+        &tracingGame,
     };
+    // clang-format on
     return table;
 }
 
@@ -35,8 +47,8 @@ void registerGame(eng::Registry& r) {
     for (const GameEntry* g : games())
         for (const auto& s : g->scenes)
             if (auto [it, fresh] = sceneOwner.emplace(s, g->name); !fresh)
-                throw std::logic_error("games: scene \"" + s + "\" is claimed by both " + it->second + " and " +
-                                       g->name);
+                throw std::logic_error("games: scene \"" + s + "\" is claimed by both " + it->second +
+                                       " and " + g->name);
     registerShell(r);
     registerPieces(r);
     for (const GameEntry* g : games())
