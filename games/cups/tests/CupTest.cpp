@@ -13,7 +13,6 @@
 #include "platform/physics/Colliders.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Label.h"
-#include "platform/scene/SceneLoader.h"
 
 #include <algorithm>
 
@@ -80,13 +79,7 @@ struct CupLevel : testkit::GameEngine {
     // `tamamDur`: what the program's last attempt left in the flag.
     explicit CupLevel(Missing missing = {}, eng::Vec2 sphereAt = {0, kFloor}, bool tamamDur = false) {
         fn::kupposizyon::tamamDur = tamamDur;
-        auto s = std::make_unique<eng::Scene>(engine, "fixture");
-        eng::LoadContext ctx(engine, "fixture");
-        for (const auto& o : fixtureObjects(missing, sphereAt))
-            eng::readObject(o, s->root(), ctx);
-        ctx.resolveRefs(s->root(), false);
-        scene = s.get();
-        engine.setScene(std::move(s));
+        scene = &testkit::installScene(engine, fixtureObjects(missing, sphereAt));
         frames(1);
     }
     void frames(int n) {
