@@ -21,7 +21,9 @@ std::unique_ptr<eng::Engine> finishedTower(benchmark::State& state) {
     fn::registerGame(engine->registry);
     const auto prefs = std::filesystem::temp_directory_path() / "cups-bench-prefs.json";
     engine->prefs.open(prefs.string());
-    engine->assets().setRoot(FN_SOURCE_DIR "/assets");
+    // The source tree's assets, beside this file's folder.
+    engine->assets().setRoot(
+        (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets").string());
     if (!engine->loadSceneNow("11")) {
         state.SkipWithError("scene 11 does not load");
         return engine;
