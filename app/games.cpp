@@ -3,6 +3,7 @@
 #include "games/balloons/balloonsGame.h"
 #include "games/balls/ballsGame.h"
 #include "games/cards/cardsGame.h"
+#include "games/runner/runnerGame.h"
 #include "pieces/registerPieces.h"
 #include "shell/registerShell.h"
 
@@ -17,6 +18,7 @@ const std::vector<const GameEntry*>& games() {
         &balloonsGame,
         &ballsGame,
         &cardsGame,
+        &runnerGame,
     };
     return table;
 }
@@ -33,8 +35,8 @@ void registerGame(eng::Registry& r) {
     for (const GameEntry* g : games())
         for (const auto& s : g->scenes)
             if (auto [it, fresh] = sceneOwner.emplace(s, g->name); !fresh)
-                throw std::logic_error("games: scene \"" + s + "\" is claimed by both " + it->second + " and " +
-                                       g->name);
+                throw std::logic_error("games: scene \"" + s + "\" is claimed by both " + it->second +
+                                       " and " + g->name);
     registerShell(r);
     registerPieces(r);
     for (const GameEntry* g : games())

@@ -11,7 +11,9 @@ class dragAndDrop : public eng::Component {
   public:
     bool isDragging = false; // from the press on the piece until its release
 
-    static void describe(eng::TypeBuilder<dragAndDrop>& t) { t.field("isDragging", &dragAndDrop::isDragging); }
+    static void describe(eng::TypeBuilder<dragAndDrop>& t) {
+        t.field("isDragging", &dragAndDrop::isDragging);
+    }
 
     void onPointerDown(const eng::PointerEvent& e) override;
     void onPointerUp(const eng::PointerEvent&) override { isDragging = false; }
