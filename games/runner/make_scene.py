@@ -14,7 +14,8 @@ START_TOP, FINISH_TOP = -3.0, -1.2
 FIRST_X, SPACING, PITCH = -1.0, 2.4, 7.6  # first target, targets within a group, group to group
 LEDGE_W, LEDGE_H = 7.8, 8.0               # the picture: grass line 0.2 below its top, 0.1 overlap a side
 PLAYER_X, WALK_IN = -5.5, 1.5             # start, and how far the child walks in at the start
-FEET = 1.0                                # player's origin above its feet
+SIZE = 1.25                               # the child's scale: its parts are drawn for 2 units of height
+FEET = 1.0 * SIZE                         # player's origin above its feet
 HIZA_UP = 0.1                             # the marker sits this much above standing height
 COLOURS = ["#ff4b5c", "#ff9a1f", "#ffd21f", "#3cc45a", "#2f8bff", "#9b5cff", "#ff6fbf"]
 
@@ -109,7 +110,7 @@ def player():
         {"from": "bayil", "to": "kos", "bool": "run"},
         {"from": "kos", "to": "bekle", "bool": "run", "value": False},
     ]
-    return {"name": "player", "template": "sescal", "position": [PLAYER_X, y],
+    return {"name": "player", "template": "sescal", "position": [PLAYER_X, y], "scale": [SIZE, SIZE],
             "components": [
                 {"type": "StateMachine", "states": states, "transitions": transitions, "initial": "bekle"},
                 {"type": "BoxCollider", "size": [0.9, 1.9]},
@@ -145,7 +146,7 @@ def scene():
         camera(),
         layer("uzak", "far_sky.svg", [15, 12], 0, -30, 0.9),
         layer("tepeler", "hills.svg", [20, 7], -2.5, -20, 0.55),
-        layer("cayir", "meadow.svg", [16, 4.5], -3.75, -10, 0.25),
+        layer("cayir", "meadow.svg", [16, 4.5], -1.6, -10, 0.25),
         ground(),
         {"name": "hedef", "comment": "the goal marker: the child walks to it",
          "position": [PLAYER_X + WALK_IN, START_TOP + FEET + HIZA_UP]},
