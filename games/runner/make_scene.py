@@ -2,7 +2,9 @@
 """Writes assets/scenes/9.json and the child's clips under assets/clips/runner/: thirty numbered
 targets in ten groups of three, each group on its own ledge, the walking child, the camera that
 follows it with the row of collected numbers, three background layers and the way back to the menu.
-World units; the camera shows 12 units of height."""
+World units. The camera fits the hills layer (16:9, 12 units high): a 16:9 or narrower window sees
+its whole width, a wider one its whole height. Groups sit close, so the next group or two are in
+view wherever the child stands."""
 import json
 import os
 
@@ -11,9 +13,10 @@ SPR = "sprites/runner/"
 
 GROUP_TOPS = [-2.6, -1.4, -0.2, -2.0, 0.8, -0.8, -3.0, -1.6, 0.4, -2.2]  # grass line of each group's ledge
 START_TOP, FINISH_TOP = -3.0, -1.2
-FIRST_X, SPACING, PITCH = -1.0, 2.4, 7.6  # first target, targets within a group, group to group
-LEDGE_W, LEDGE_H = 7.8, 8.0               # the picture: grass line 0.2 below its top, 0.1 overlap a side
-PLAYER_X, WALK_IN = -5.5, 1.5             # start, and how far the child walks in at the start
+FIRST_X, SPACING, PITCH = -1.0, 1.8, 5.6  # first target, targets within a group, group to group
+LEDGE_W, LEDGE_H = 5.8, 11.0              # the picture: grass line 0.2 below its top, 0.1 overlap a side
+PLAYER_X, WALK_IN = -7.9, 1.5             # start, and how far the child walks in at the start
+CAMERA_AHEAD = 8.4                        # the camera's x right of the child's: 2.3 from a 16:9 left edge
 SIZE = 1.25                               # the child's scale: its parts are drawn for 2 units of height
 FEET = 1.0 * SIZE                         # player's origin above its feet
 HIZA_UP = 0.1                             # the marker sits this much above standing height
@@ -28,7 +31,9 @@ def sprite(path, size, order, **extra):
 
 def layer(name, picture, size, y, order, effect):
     w = size[0]
-    tiles = [{"name": "kopya%d" % i, "position": [dx * w, 0], "components": [sprite(picture, size, order)]}
+    # a hair wider than the step, so no seam shows between neighbours
+    tiles = [{"name": "kopya%d" % i, "position": [dx * w, 0],
+              "components": [sprite(picture, [round(w * 1.004, 3), size[1]], order)]}
              for i, dx in enumerate((-2, -1, 1, 2), start=1)]
     return {"name": name, "position": [0, y],
             "comment": "tiles one width apart on both sides keep the layer whole as its anchor steps",
@@ -48,14 +53,14 @@ def ledge(name, cx, top, hiza=False):
 def ground():
     ledges = []
     start_edge = FIRST_X - (PITCH - 2 * SPACING) / 2
-    for i in range(4):
+    for i in range(5):
         ledges.append(ledge("baslangic%d" % (i + 1), round(start_edge - PITCH / 2 - PITCH * i, 3), START_TOP))
     for g, top in enumerate(GROUP_TOPS):
         ledges.append(ledge("tepe%d" % (g + 1), round(FIRST_X + PITCH * g + SPACING, 3), top, hiza=True))
     end_edge = FIRST_X + PITCH * len(GROUP_TOPS) - (PITCH - 2 * SPACING) / 2
-    for i in range(4):
+    for i in range(5):
         ledges.append(ledge("bitis%d" % (i + 1), round(end_edge + PITCH / 2 + PITCH * i, 3), FINISH_TOP))
-    ledges[-4]["children"] = [{"name": "bayrak", "position": [-1.2, LEDGE_H / 2 - 0.2 + 1.0],
+    ledges[-5]["children"] = [{"name": "bayrak", "position": [0, LEDGE_H / 2 - 0.2 + 1.0],
                                "components": [sprite("flag.svg", [1.0, 2.0], 1)]}]
     return {"name": "zemin", "children": ledges}
 
@@ -68,9 +73,9 @@ def target(k):
         "name": "num%d" % k,
         "position": [round(FIRST_X + PITCH * g + SPACING * ((k - 1) % 3), 3), round(top + 1.1, 3)],
         "components": [
-            {"type": "Label", "font": "fonts/Quicksand-Bold.ttf", "fontSize": 1.6, "color": colour,
+            {"type": "Label", "font": "fonts/Quicksand-Bold.ttf", "fontSize": 1.4, "color": colour,
              "outlineColor": "#3b2a4a", "outlineWidth": 0.08, "sortingOrder": 20},
-            {"type": "BoxCollider", "isTrigger": True, "size": [1.3, 1.7]},
+            {"type": "BoxCollider", "isTrigger": True, "size": [1.3, 1.5]},
             {"type": "adamNumara", "hiza": "zemin/tepe%d/hiza" % (g + 1)},
         ],
         "children": [{"name": "parcacik", "components": [{
@@ -113,7 +118,9 @@ def player():
     return {"name": "player", "template": "sescal", "position": [PLAYER_X, y], "scale": [SIZE, SIZE],
             "components": [
                 {"type": "StateMachine", "states": states, "transitions": transitions, "initial": "bekle"},
-                {"type": "BoxCollider", "size": [0.9, 1.9]},
+                # as tall as the course is high: every number the child walks past is within reach,
+                # whatever ledge it stands on, so the numbers are always collected in order
+                {"type": "BoxCollider", "size": [0.9, 7.8], "offset": [0, -0.12]},
                 {"type": "playerHedef", "hedef": "hedef",
                  "tex": [SPR + "number_%d.svg" % n for n in range(1, 11)]},
             ],
@@ -121,10 +128,10 @@ def player():
 
 
 def camera():
-    return {"name": "Main Camera",
+    return {"name": "Main Camera", "position": [PLAYER_X + CAMERA_AHEAD, 0],
             "components": [{"type": "Camera", "halfHeight": 6, "background": "#4fb0ff"},
                            {"type": "followCAmera", "player": "player"},
-                           {"type": "CameraScript", "rink": "uzak"}],
+                           {"type": "CameraScript", "rink": "tepeler"}],
             "children": [{"name": "sayiyeri", "position": [-6.6, 4.75],
                           "comment": "number n settles 1.2 n to the right of here",
                           "children": [{"name": "serit", "position": [6.6, 0],
@@ -144,8 +151,8 @@ def canvas():
 def scene():
     return {"objects": [
         camera(),
-        layer("uzak", "far_sky.svg", [15, 12], 0, -30, 0.9),
-        layer("tepeler", "hills.svg", [20, 7], -2.5, -20, 0.55),
+        layer("uzak", "far_sky.svg", [18, 17], 0, -30, 0.9),
+        layer("tepeler", "hills.svg", [21.333, 12], 0, -20, 0.55),
         layer("cayir", "meadow.svg", [16, 4.5], -1.6, -10, 0.25),
         ground(),
         {"name": "hedef", "comment": "the goal marker: the child walks to it",

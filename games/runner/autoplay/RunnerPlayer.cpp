@@ -10,6 +10,7 @@ namespace {
 constexpr int kTargets = 30;
 constexpr int kNumbers = 10;
 constexpr int kStandFrames = 12;      // still this long: the character stands
+constexpr int kFadeFrames = 130;      // the numbers beside a tapped one fade two seconds after it
 constexpr int kFaintWatch = 80;       // frames a child watches the faint
 constexpr int kStuckFrames = 30 * 60; // no progress this long: the level does not go on
 constexpr int kPanelWait = 12 * 60;   // the panel comes eight seconds after the tenth number
@@ -80,6 +81,8 @@ AutoplayPlayer::Status RunnerPlayer::step(AutoplayContext& ctx) {
     const Seen* wrong = nullptr;
     for (const Seen& s : seen) {
         if (s.target->worldPosition().x <= ahead) continue;
+        // The nearest copy ahead: the numbers beside the last one collected have faded by now, so
+        // this is the next group's.
         if (s.number == next && (!right || s.at.x < right->at.x)) right = &s;
         if (s.number != next && !wrong) wrong = &s;
     }
@@ -91,7 +94,7 @@ AutoplayPlayer::Status RunnerPlayer::step(AutoplayContext& ctx) {
     }
     if (!right) return Status::Playing; // the number may still be off the screen
     ctx.tap(right->at);
-    ctx.wait(kStandFrames);
+    ctx.wait(kFadeFrames);
     stillFrames_ = 0;
     return Status::Playing;
 }

@@ -30,14 +30,15 @@ def ridge(pts):
     return poly_d(pts, close=False)
 
 
-# ---- far layer: sky, clouds and blue mountains, 15 x 12 units (the view's frame) ----
+# ---- far layer: sky, clouds and blue mountains, 18 x 17 units: taller than any view ----
 def far_layer():
-    w, h = 15 * U, 12 * U
+    w, h = 18 * U, 17 * U
     d = Doc(w, h)
     d.add(rect(0, 0, w, h, fill=d.lin([(0, "#4fb0ff"), (55, "#9fd8ff"), (100, "#dff3ff")])))
-    for x, y, s in ((120, 110, 0.75), (430, 60, 0.55), (620, 170, 0.6), (300, 230, 0.45)):
+    for x, y, s in ((120, 260, 0.75), (430, 190, 0.55), (700, 300, 0.6), (300, 380, 0.45), (820, 120, 0.5),
+                    (560, 60, 0.4)):
         d.add(cloud(x, y, s, edge="#d2e8fa"))
-    back = periodic(w, 330, [(40, 1, 0.4), (26, 3, 1.3), (12, 5, 0.2)])
+    back = periodic(w, 470, [(40, 1, 0.4), (26, 3, 1.3), (12, 5, 0.2)])
     d.add(path(band(back, h), fill="#b9cdf0"), path(ridge(back), stroke="#a3b8e2", sw=5))
     # snow caps on the three highest peaks of the back range
     for x0 in (w * 0.09, w * 0.42, w * 0.75):
@@ -46,13 +47,14 @@ def far_layer():
         d.add(path("M%s %s L%s %s L%s %s L%s %s L%s %sZ" % (f(px - 26), f(py + 22), f(px), f(py - 2),
                                                             f(px + 26), f(py + 22), f(px + 9), f(py + 15),
                                                             f(px - 8), f(py + 24)), fill="#ffffff", op=0.85))
-    front = periodic(w, 400, [(30, 2, 2.1), (18, 4, 0.7)])
+    front = periodic(w, 540, [(30, 2, 2.1), (18, 4, 0.7)])
     d.add(path(band(front, h), fill="#9db8e6"), path(ridge(front), stroke="#8aa6d8", sw=5))
-    d.add(rect(0, 440, w, h - 440, fill=d.lin([(0, "#c8ddf5", 0), (40, "#dcebf9", 0.9), (100, "#e8f4ff")])))
+    d.add(rect(0, 580, w, h - 580, fill=d.lin([(0, "#c8ddf5", 0), (40, "#dcebf9", 0.9), (100, "#e8f4ff")])))
     d.save(R + "far_sky.svg")
 
 
-# ---- middle layer: green rolling hills with round trees, 20 x 7 units ----
+# ---- middle layer: green rolling hills with round trees under open sky, 64/3 x 12 units: the view's
+# frame, so its shape (16:9) is the shape the camera fits ----
 def round_tree(x, y, s, leaf="#4dbb4d", edge="#2e7f36"):
     return g([rect(-10, -6, 20, 60, 8, fill="#a86b3c", stroke="#6e4222", sw=5),
               blob([(-28, -22, 32), (26, -24, 34), (0, -56, 40), (0, -20, 36)], leaf, edge, 5),
@@ -60,12 +62,12 @@ def round_tree(x, y, s, leaf="#4dbb4d", edge="#2e7f36"):
 
 
 def hills_layer():
-    w, h = 20 * U, 7 * U
+    w, h = int(64 / 3 * U), 12 * U
     d = Doc(w, h)
-    hills = periodic(w, 120, [(45, 2, 0.3), (22, 3, 2.2), (10, 7, 1.0)])
+    hills = periodic(w, 370, [(45, 2, 0.3), (22, 3, 2.2), (10, 7, 1.0)])
     d.add(path(band(hills, h), fill=d.lin([(0, "#a8e08a"), (100, "#86cf6c")])),
           path(ridge(hills), stroke="#72bc5a", sw=6))
-    for fx, s in ((0.12, 0.9), (0.3, 0.7), (0.55, 1.0), (0.71, 0.75), (0.88, 0.85)):
+    for fx, s in ((0.08, 0.9), (0.22, 0.7), (0.4, 1.0), (0.55, 0.75), (0.7, 0.85), (0.86, 0.95)):
         x = w * fx
         y = min(hills, key=lambda p: abs(p[0] - x))[1]
         d.add(round_tree(x, y + 14, s, "#5cc25a", "#3a8f3e"))
@@ -92,22 +94,22 @@ def near_layer():
     d.save(R + "meadow.svg")
 
 
-# ---- a ledge: grass cap over a column of earth, 7.8 x 8 units; the grass line 0.2 below its top ----
+# ---- a ledge: grass cap over a column of earth, 5.8 x 11 units; the grass line 0.2 below its top ----
 def ledge():
-    w, h = int(7.8 * U), 8 * U
+    w, h = int(5.8 * U), 11 * U
     top = 0.2 * U
     d = Doc(w, h)
     body = "M8 %s L%s %s L%s %s L8 %sZ" % (f(top + 20), f(w - 8), f(top + 20), f(w - 8), f(h), f(h))
     d.add(path(body, fill=d.lin([(0, "#c98b4f"), (100, "#8f5a2e")]), stroke="#6e4222", sw=6))
-    for x, y, r in ((60, 120, 14), (250, 90, 10), (170, 200, 16), (320, 230, 12), (90, 300, 12),
-                    (230, 330, 15), (330, 370, 9), (40, 390, 10)):
+    for x, y, r in ((50, 120, 14), (200, 90, 10), (130, 200, 16), (240, 240, 12), (70, 300, 12),
+                    (180, 340, 15), (250, 400, 9), (40, 420, 10), (150, 480, 13), (90, 530, 11)):
         d.add(ellipse(x, y, r * 1.3, r, fill="#a9743f", stroke="#7a4a22", sw=3))
-    wave = [(w - 4 - (w - 8) * i / 40, top + 40 + 7 * math.sin(i * 1.7)) for i in range(41)]
+    wave = [(w - 4 - (w - 8) * i / 30, top + 40 + 7 * math.sin(i * 1.7)) for i in range(31)]
     cap = ("M4 %s Q4 %s 16 %s L%s %s Q%s %s %s %s " % (f(top + 12), f(top), f(top), f(w - 16), f(top),
                                                        f(w - 4), f(top), f(w - 4), f(top + 12)) +
            " ".join("L%s %s" % (f(x), f(y)) for x, y in wave) + " Z")
     d.add(path(cap, fill="#6cc644", stroke="#3f9a2e", sw=5))
-    for x in (30, 110, 200, 290, 360):
+    for x in (30, 100, 170, 250):
         d.add(grass_tuft(x, top + 10, 0.8, "#4fae3a"))
     d.add(path("M20 %s L%s %s" % (f(top + 8), f(w - 20), f(top + 8)), stroke="#9be070", sw=5, op=0.8))
     d.save(R + "ledge.svg")
