@@ -65,9 +65,11 @@ void adamNumara::onPointerDown(const eng::PointerEvent&) {
     const auto [a, b] = playerHedef::groupMates(ind);
     for (const int k : {a, b}) {
         eng::SceneObject* mate = p->target(k);
-        if (!mate) continue;
+        auto* m = mate ? mate->get<adamNumara>() : nullptr;
+        // A mate collected on the way already sits in the row, where its number stays.
+        if (!m || m->yurut_) continue;
         playBurst(*mate);
-        if (auto* m = mate->get<adamNumara>()) m->disablemesh = 2;
+        m->disablemesh = 2;
     }
 }
 
@@ -85,6 +87,9 @@ void adamNumara::onTriggerEnter(const eng::Contact& contact) {
     yurut_ = true;
     object().transform.scale = {0.4f, 0.4f, 0.4f};
     fark_ = float(num) * 1.2f;
+    // A number that had faded beside a tapped one is drawn again: the row shows all it holds.
+    disablemesh = 0;
+    if (auto* label = object().get<eng::Label>()) label->enabled = true;
     if (p->sayi > 10) p->bittizaman = 8;
 }
 

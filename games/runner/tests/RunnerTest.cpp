@@ -211,6 +211,43 @@ TEST_F(RunnerTest, ARightTapSendsTheMarkerAndFadesTheGroupMatesNumbersAfterTwoSe
     EXPECT_TRUE(target(k).object().get<eng::Label>()->enabled);
 }
 
+TEST_F(RunnerTest, ACollectedGroupMateKeepsItsNumberInTheRow) {
+    build();
+    const int k = rightOf(2);
+    const int mate = fn::playerHedef::groupMates(k).first;
+    player->sayi = target(mate).num; // collected on the way, as a copy of an earlier number
+    obj("player").setWorldPosition(target(mate).object().worldPosition());
+    frames(3);
+    ASSERT_TRUE(target(mate).yurut());
+    obj("player").setWorldPosition({-8, -3, 0});
+    player->enabled = false;
+    player->sayi = 2;
+    tap(k);
+    frames(150);
+    EXPECT_EQ(target(mate).disablemesh, 0);
+    EXPECT_TRUE(target(mate).object().get<eng::Label>()->enabled);
+    EXPECT_FALSE(target(mate).emitter()->isPlaying());
+}
+
+TEST_F(RunnerTest, AFadedNumberCollectedOnTheWayShowsInTheRow) {
+    for (const int fadeFrames : {60, 150}) { // still fading, and gone
+        SCOPED_TRACE(fadeFrames);
+        build();
+        player->enabled = false;
+        player->sayi = 2;
+        const int k = rightOf(2);
+        const int mate = fn::playerHedef::groupMates(k).first;
+        tap(k);
+        frames(fadeFrames);
+        player->sayi = target(mate).num;
+        obj("player").setWorldPosition(target(mate).object().worldPosition());
+        frames(150);
+        ASSERT_TRUE(target(mate).yurut());
+        EXPECT_TRUE(target(mate).object().get<eng::Label>()->enabled);
+        EXPECT_EQ(target(mate).disablemesh, 0);
+    }
+}
+
 TEST_F(RunnerTest, GroupMatesFollowTheTargetsPlaceInItsGroup) {
     using P = std::pair<int, int>;
     EXPECT_EQ(fn::playerHedef::groupMates(1), P(2, 3));
@@ -234,9 +271,8 @@ TEST_F(RunnerTest, TheClimbStopsWithinFourTenthsBelowTheMarkerAndTheDropAtIt) {
         EXPECT_EQ(std::count(heard.begin(), heard.end(), "sounds/fx/jump.ogg"), c.jump ? 1 : 0);
         EXPECT_EQ(std::count(heard.begin(), heard.end(), "sounds/fx/fall.ogg"), c.fall ? 1 : 0);
         const float y = obj("player").worldPosition().y;
-        if (c.jump) EXPECT_NEAR(y, -3 + c.dy - 0.4f, 0.1f);
-        if (c.fall) EXPECT_NEAR(y, -3 + c.dy, 0.1f);
-        if (!c.jump && !c.fall) EXPECT_EQ(y, -3);
+        const float want = c.jump ? -3 + c.dy - 0.4f : c.fall ? -3 + c.dy : -3;
+        EXPECT_NEAR(y, want, c.jump || c.fall ? 0.1f : 0.0f);
         EXPECT_FALSE(anim->getBool("jumpup") || anim->getBool("jumpdown"));
         EXPECT_FALSE(player->zipla());
     }
