@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test debug asan format bench clean
+.PHONY: deps configure build run test debug asan format format-check bench install uninstall package clean
 
 deps:
 	@bash tools/install_deps.sh
@@ -26,11 +26,33 @@ asan:
 debug:
 	@$(MAKE) build PRESET=debug BUILD=build-debug
 
+# `make install PREFIX=DIR` (default /usr/local); `make uninstall` removes what it wrote.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+uninstall:
+	@cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P tools/uninstall.cmake
+
+# A Debian package in build-package/, built for /usr without the tests.
+package: deps
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package -j $(JOBS)
+	cd build-package && cpack -G DEB
+	@ls build-package/*.deb
+
 bench: build
 	./$(BUILD)/bench/engine-bench
+	./$(BUILD)/bench/tracing-bench
+
+SOURCES = $(shell find $(wildcard platform shell pieces games app tests bench) -name '*.cpp' -o -name '*.h')
 
 format:
-	@find platform shell pieces games app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@clang-format -i $(SOURCES)
+
+# Fails naming every file that the checked-in .clang-format would change.
+format-check: deps
+	@clang-format --dry-run -Werror $(SOURCES)
 
 clean:
-	rm -rf build build-debug build-asan
+	rm -rf build build-debug build-asan build-package

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AssetsFolder.h"
 #include "app/games.h"
 #include "platform/audio/Audio.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -69,7 +70,16 @@ bool App::setUp(int argc, char** argv, ExtraTypes extra) {
     }
     exitCode_ = 1; // from here on, a set-up that stops has failed
     if (!o_.log.empty() && !engine_.log.openFile(o_.log)) return false;
-    engine_.assets().setRoot(o_.assets.empty() ? eng::AssetStore::defaultRoot() : o_.assets);
+    const AssetsFolder assets =
+        findAssets(o_.assets, FN_INSTALLED_ASSETS, programFile(argc > 0 ? argv[0] : nullptr));
+    if (assets.found.empty()) {
+        std::string places;
+        for (const auto& p : assets.tried)
+            places += "\n  " + p.string();
+        engine_.log.line("app: the game's assets are in none of these places:" + places);
+        return false;
+    }
+    engine_.assets().setRoot(assets.found.string());
     if (!o_.soundLog.empty() && !engine_.audio().openSoundLog(o_.soundLog)) return false;
 
     // A replay brings the run it recorded: its window, scene, seed and stored values, unless given
@@ -143,7 +153,8 @@ int App::finish() {
     if (!o_.dump.empty() && !eng::writeDump(engine_, o_.dump)) exitCode_ = 1;
     if (autoplay_) {
         if (status_ == AutoplayPlayer::Status::Done) {
-            engine_.log.line("autoplay: level " + o_.scene + " done in " + std::to_string(frames_) + " frames");
+            engine_.log.line("autoplay: level " + o_.scene + " done in " + std::to_string(frames_) +
+                             " frames");
         } else {
             const std::string why = status_ == AutoplayPlayer::Status::Failed ? autoplay_->failure()
                                     : engine_.quitRequested()

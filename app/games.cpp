@@ -3,7 +3,11 @@
 #include "games/balloons/balloonsGame.h"
 #include "games/balls/ballsGame.h"
 #include "games/cards/cardsGame.h"
+#include "games/coins/coinsGame.h"
+#include "games/fruit/fruitGame.h"
+#include "games/puzzle/puzzleGame.h"
 #include "games/runner/runnerGame.h"
+#include "games/tracing/tracingGame.h"
 #include "pieces/registerPieces.h"
 #include "shell/registerShell.h"
 
@@ -13,13 +17,19 @@
 namespace fn {
 
 const std::vector<const GameEntry*>& games() {
-    // Sorted by name; adding a mini-game adds its line here.
+    // Sorted by name; adding a mini-game adds its line here (one line each, so kept from formatting).
+    // clang-format off
     static const std::vector<const GameEntry*> table = {
         &balloonsGame,
         &ballsGame,
         &cardsGame,
+        &coinsGame,
+        &fruitGame,
+        &puzzleGame,
         &runnerGame,
+        &tracingGame,
     };
+    // clang-format on
     return table;
 }
 

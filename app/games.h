@@ -16,8 +16,8 @@ const std::vector<const GameEntry*>& games();
 // The game that plays `scene`; null for the menu or an unknown scene.
 const GameEntry* gameForScene(const std::string& scene);
 
-// Registers the component types of the shell, the shared pieces and every game. A type name or a scene claimed twice is
-// an error (std::logic_error) naming both claimants.
+// Registers the component types of the shell, the shared pieces and every game. A type name or a scene
+// claimed twice is an error (std::logic_error) naming both claimants.
 void registerGame(eng::Registry& r);
 
 // The autoplay player of a scene; null when it has none (or no losing play, when `losing`).

@@ -3,6 +3,7 @@
 #include "platform/ads/HouseAdService.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/AssetStore.h"
+#include "platform/core/Overlay.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
@@ -23,6 +24,8 @@ Engine::~Engine() {
 }
 
 void Engine::setAds(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
+
+Overlay* Engine::overlay() { return ads_.get(); }
 
 const std::string& Engine::activeSceneName() const {
     static const std::string none;
@@ -83,8 +86,9 @@ bool runnable(const Component* c) { return c->enabled && c->object().shownInScen
 } // namespace
 
 void Engine::runFrame(float realSeconds) {
-    if (ads_) ads_->update(realSeconds);
-    const bool paused = ads_ && ads_->coversGame();
+    Overlay* over = overlay();
+    if (over) over->update(realSeconds);
+    const bool paused = over && over->coversGame();
     clock.advance(realSeconds, paused);
     inFrame_ = true;
     // Taken before the frame's first step: what taps or contacts of this frame create or show

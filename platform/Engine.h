@@ -18,6 +18,7 @@ class Physics;
 class Audio;
 class Renderer;
 class AdService;
+class Overlay;
 struct DrawList;
 
 struct ScreenInfo {
@@ -46,6 +47,8 @@ class Engine {
     Renderer& renderer() { return *renderer_; }
     // The ad service in use; the built-in house-ad service unless another was set.
     AdService* ads() { return ads_.get(); }
+    // What lies over the game (the ad service), as the frame loop, drawing and input see it.
+    Overlay* overlay();
     void setAds(std::unique_ptr<AdService> ads);
 
     Scene* scene() { return scene_.get(); }

@@ -18,9 +18,9 @@ enum class LevelOutcome { Won, Lost };
 
 struct LevelEnd {
     LevelOutcome outcome = LevelOutcome::Won;
-    bool stopClock = false;             // the level stands still behind its end panel
-    bool showPanel = true;              // false: the level ends with its sound only
-    eng::SceneObject* panel = nullptr;  // null: "Panel" under the shown "Canvas"
+    bool stopClock = false;            // the level stands still behind its end panel
+    bool showPanel = true;             // false: the level ends with its sound only
+    eng::SceneObject* panel = nullptr; // null: "Panel" under the shown "Canvas"
 };
 
 // The end of a level: the clock stopped (when asked), the applause on a win or the fail sound on a

@@ -89,8 +89,8 @@ TEST(CommandLineTest, AnOutputFileThatCannotBeWrittenEndsTheRunWithExit1) {
     testkit::TempDir dir;
     for (const char* option : {"--log", "--dump", "--sound-log", "--screenshot", "--record"}) {
         SCOPED_TRACE(option);
-        const std::string cmd = std::string("'") + FN_FIXTURE_BINARY + "' --headless --assets '" + FN_SOURCE_DIR +
-                                "/tests/fixtures' --scene contract --frames 2 --prefs '" +
+        const std::string cmd = std::string("'") + FN_FIXTURE_BINARY + "' --headless --assets '" +
+                                FN_SOURCE_DIR + "/tests/fixtures' --scene contract --frames 2 --prefs '" +
                                 dir.file("p.json") + "' " + option + " '" + dir.file("no-such-folder/out") +
                                 "' 2>/dev/null";
         const int status = std::system(cmd.c_str());

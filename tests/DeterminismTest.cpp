@@ -19,9 +19,9 @@ class DeterminismTest : public ::testing::Test {
   protected:
     // Runs the game headless on the fixture scene with `args`; returns its exit status.
     int run(const std::string& args) {
-        const std::string cmd = std::string("'") + FN_FIXTURE_BINARY + "' --headless --assets '" + FN_SOURCE_DIR +
-                                "/tests/fixtures' --scene contract --prefs '" + dir.file("prefs.json") +
-                                "' " + args + " 2>>'" + dir.file("stderr.txt") + "'";
+        const std::string cmd = std::string("'") + FN_FIXTURE_BINARY + "' --headless --assets '" +
+                                FN_SOURCE_DIR + "/tests/fixtures' --scene contract --prefs '" +
+                                dir.file("prefs.json") + "' " + args + " 2>>'" + dir.file("stderr.txt") + "'";
         return std::system(cmd.c_str());
     }
     std::string at(const std::string& name) { return dir.file(name); }

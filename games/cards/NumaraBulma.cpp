@@ -1,11 +1,11 @@
 #include "games/cards/NumaraBulma.h"
 
-#include "shell/LevelKit.h"
 #include "games/cards/CardLookup.h"
 #include "games/cards/tiklaDondur.h"
 #include "platform/Engine.h"
 #include "platform/core/RemoveAt.h"
 #include "platform/render/Label.h"
+#include "shell/LevelKit.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "games/cards/tiklaDondur.h"
 
-#include "shell/LevelKit.h"
 #include "games/cards/CardLookup.h"
 #include "games/cards/NumaraBulma.h"
 #include "platform/Engine.h"
 #include "platform/render/Label.h"
+#include "shell/LevelKit.h"
 
 namespace fn {
 

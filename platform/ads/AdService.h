@@ -1,8 +1,7 @@
 #pragma once
 // The ad service as the platform offers it. The game asks for banners and full-screen ads; the
 // service loads them in the background and reports back on the game's loop.
-#include "platform/input/Input.h"
-#include "platform/render/DrawList.h"
+#include "platform/core/Overlay.h"
 
 #include <functional>
 #include <memory>
@@ -49,7 +48,7 @@ class InterstitialAd {
     virtual void show() = 0;
 };
 
-class AdService {
+class AdService : public Overlay {
   public:
     virtual ~AdService() = default;
 
@@ -65,14 +64,8 @@ class AdService {
         return nullptr;
     }
 
-    // The engine's side. Called once per frame with real seconds, before the game's steps; events
-    // are delivered from here.
-    virtual void update(float realSeconds) = 0;
-    // While a full-screen ad is shown it covers the game, which stands still, and takes the pointer.
-    virtual bool coversGame() const = 0;
-    virtual void pointer(const PointerInput& e) = 0;
-    // Banner and overlay, drawn above everything.
-    virtual void draw(DrawList& list) = 0;
+    // The engine's side is the Overlay's: update (events are delivered from there), coversGame
+    // (while a full-screen ad is shown), pointer, and draw (banner and full-screen ad).
     // What the service was asked, in order, and whether the banner is shown (the dump's "ads").
     virtual nlohmann::json record() const = 0;
 };

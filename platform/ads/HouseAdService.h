@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ads/AdService.h"
+#include "platform/render/DrawList.h"
 
 #include <memory>
 #include <string>

@@ -13,12 +13,6 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
-#ifndef FN_ASSETS_DIR
-#define FN_ASSETS_DIR "assets"
-#endif
-
-std::string AssetStore::defaultRoot() { return FN_ASSETS_DIR; }
-
 void AssetStore::setRoot(const std::string& dir) {
     root_ = dir;
     clearCaches();

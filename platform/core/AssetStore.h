@@ -30,7 +30,6 @@ class AssetStore {
     explicit AssetStore(Engine& engine) : engine_(engine) {}
     void setRoot(const std::string& dir);
     const std::string& root() const { return root_; }
-    static std::string defaultRoot(); // the installed assets folder
 
     // Relative, no "..", no absolute path, no backslash.
     static bool isSafeRelative(const std::string& path);

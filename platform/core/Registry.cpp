@@ -57,7 +57,8 @@ bool Registry::claimed(const std::string& name, std::type_index type) const {
     const auto byName = types_.find(name);
     const auto byType = byType_.find(type);
     if (byName == types_.end() && byType == byType_.end()) return false;
-    if (byName != types_.end() && byType != byType_.end() && byType->second == byName->second.get()) return true;
+    if (byName != types_.end() && byType != byType_.end() && byType->second == byName->second.get())
+        return true;
     if (byName != types_.end()) {
         std::string holder = "another type";
         for (const auto& [t, info] : byType_)

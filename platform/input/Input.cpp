@@ -1,8 +1,8 @@
 #include "platform/input/Input.h"
 
 #include "platform/Engine.h"
-#include "platform/ads/AdService.h"
 #include "platform/core/ObjectRef.h"
+#include "platform/core/Overlay.h"
 #include "platform/input/PointerHits.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Layout.h"
@@ -48,7 +48,7 @@ struct Input::Impl {
     std::size_t replayNext = 0;
     bool replaying = false;
 
-    bool adCovers() { return engine.ads() && engine.ads()->coversGame(); }
+    bool adCovers() { return engine.overlay() && engine.overlay()->coversGame(); }
 
     PointerEvent eventAt(Vec2 px, const SceneObject* ui, Vec2 delta) {
         PointerEvent e;
@@ -167,7 +167,7 @@ void Input::process() {
         impl_->record(e);
         if (impl_->adCovers()) {
             if (state_.held) impl_->up(state_.screen, false);
-            engine_.ads()->pointer(e);
+            engine_.overlay()->pointer(e);
         } else {
             impl_->handle(e);
         }

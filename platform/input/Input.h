@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/core/Math.h"
-#include "platform/input/PointerInput.h"
+#include "platform/core/PointerInput.h"
 #include "platform/input/ReplayFile.h"
 
 #include <cstdint>

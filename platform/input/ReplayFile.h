@@ -2,7 +2,7 @@
 // Recorded pointer input, JSON Lines: a header line {"window":[w,h],"scene":"1","seed":7,"prefs":{...}},
 // then one line per event {"frame":42,"type":"down","x":640,"y":360}, type one of down, move, up,
 // cancel, x and y in window pixels of that window.
-#include "platform/input/PointerInput.h"
+#include "platform/core/PointerInput.h"
 
 #include <cstdint>
 #include <string>

@@ -17,6 +17,7 @@ class Collider2D : public Component {
     bool isTrigger = false; // reports overlaps without pushing
     // Is the world point inside the collider as placed now (object's world matrix)?
     virtual bool containsWorld(Vec2 world) const = 0;
+    void onLoad() override; // the world takes it at its next step
     ~Collider2D() override; // takes its fixture out of the world at once
 
   protected:
@@ -76,7 +77,8 @@ class Body : public Component {
     }
     bool isKinematic() const { return bodyType == "kinematic"; }
     void setKinematic(bool k) { bodyType = k ? "kinematic" : "dynamic"; }
-    ~Body() override; // its object's colliders stay, as static ones
+    void onLoad() override; // the world takes it at its next step
+    ~Body() override;       // its object's colliders stay, as static ones
 
   private:
     friend struct Physics::Impl;

@@ -1,8 +1,11 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/Engine.h"
 #include "platform/core/EngineComponents.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsImpl.h"
+
+#include <box2d/box2d.h>
 
 #include <cmath>
 
@@ -31,6 +34,18 @@ void Physics::reset() {
 }
 
 std::size_t Physics::bodyCount() const { return impl_->bodies.size(); }
+
+std::size_t Physics::awakeCount() const {
+    std::size_t n = 0;
+    for (const auto& record : impl_->bodies)
+        if (record->body->IsEnabled() && record->body->GetType() != b2_staticBody && record->body->IsAwake())
+            ++n;
+    return n;
+}
+
+void Collider2D::onLoad() { engine().physics().impl().track(object()); }
+
+void Body::onLoad() { engine().physics().impl().track(object()); }
 
 Collider2D::~Collider2D() {
     if (body_) body_->world->forget(*this);

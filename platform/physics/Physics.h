@@ -10,8 +10,9 @@ class Engine;
 
 // The Box2D world of the current scene, in world units (metres), seconds and kilograms. Steps of
 // 1/50 s of game time catch up with the game clock; contacts are delivered to both objects'
-// components after each step. Bodies are made at the start of the first step that sees a collider
-// or body on an object shown in the scene.
+// components after each step. A collider or body reports its object when it loads (first shown in the
+// scene); the object's body is made at the start of the first step that finds it in play, so no
+// step walks the scene tree.
 class Physics {
   public:
     explicit Physics(Engine& engine);
@@ -25,6 +26,8 @@ class Physics {
 
     // Bodies in the world now (one per object with a collider or a body).
     std::size_t bodyCount() const;
+    // Bodies that move or may move (Box2D lets a resting body sleep until something wakes it).
+    std::size_t awakeCount() const;
 
     struct Impl;
     Impl& impl() { return *impl_; }

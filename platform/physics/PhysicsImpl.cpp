@@ -87,6 +87,7 @@ Physics::Impl::~Impl() { unlinkAll(); }
 void Physics::Impl::newWorld(Vec2 gravity) {
     unlinkAll();
     contacts_.clear();
+    waiting_.clear();
     world = std::make_unique<b2World>(b2Vec2{gravity.x, gravity.y});
     world->SetContactFilter(&contacts_.filter());
     nextFixtureId_ = 0;
@@ -103,10 +104,9 @@ void Physics::Impl::unlinkAll() {
 }
 
 void Physics::Impl::step(Vec2 gravity) {
-    Scene* scene = engine.scene();
-    if (!scene || !world) return;
+    if (!engine.scene() || !world) return;
     world->SetGravity({gravity.x, gravity.y});
-    adoptNew(*scene);
+    adoptNew();
     for (auto& record : bodies)
         pushIn(*record);
     world->Step(Physics::kStep, kVelocityIterations, kPositionIterations);
@@ -117,21 +117,32 @@ void Physics::Impl::step(Vec2 gravity) {
     deliverContacts(events, [this, generation] { return generation_ == generation; });
 }
 
-void Physics::Impl::adoptNew(Scene& scene) {
-    scene.root().visit([&](SceneObject& o) {
-        Body* component = o.get<Body>();
-        std::vector<Collider2D*> colliders;
-        for (const auto& c : o.components())
-            if (auto* collider = dynamic_cast<Collider2D*>(c.get())) colliders.push_back(collider);
-        if ((!component && colliders.empty()) || !inPlay(o)) return;
-        PhysicsBody* record = component ? component->body_ : nullptr;
-        for (Collider2D* c : colliders)
-            if (!record) record = c->body_;
-        if (!record) record = &makeBody(o);
-        if (record->component != component) link(*record, component);
-        for (Collider2D* c : colliders)
-            if (!c->body_) addFixture(*record, *c);
+void Physics::Impl::track(SceneObject& object) { waiting_.push_back(object.weak_from_this()); }
+
+void Physics::Impl::adoptNew() {
+    // An object still hidden, about to go or out of reach waits for a later step.
+    std::erase_if(waiting_, [this](const std::weak_ptr<SceneObject>& w) {
+        const auto o = w.lock();
+        if (!o) return true;
+        if (!inPlay(*o)) return false;
+        adopt(*o);
+        return true;
     });
+}
+
+void Physics::Impl::adopt(SceneObject& o) {
+    Body* component = o.get<Body>();
+    std::vector<Collider2D*> colliders;
+    for (const auto& c : o.components())
+        if (auto* collider = dynamic_cast<Collider2D*>(c.get())) colliders.push_back(collider);
+    if (!component && colliders.empty()) return;
+    PhysicsBody* record = component ? component->body_ : nullptr;
+    for (Collider2D* c : colliders)
+        if (!record) record = c->body_;
+    if (!record) record = &makeBody(o);
+    if (record->component != component) link(*record, component);
+    for (Collider2D* c : colliders)
+        if (!c->body_) addFixture(*record, *c);
 }
 
 PhysicsBody& Physics::Impl::makeBody(SceneObject& o) {
@@ -187,6 +198,8 @@ void Physics::Impl::addFixture(PhysicsBody& record, Collider2D& collider) {
     fx->owner = &record;
     fx->id = nextFixtureId_++;
     fx->fixture = record.body->CreateFixture(&def);
+    if (record.body->GetType() != b2_staticBody)
+        record.body->SetAwake(true); // a resting body takes its new shape
     collider.body_ = &record;
     record.fixtures.push_back(std::move(fx));
 }

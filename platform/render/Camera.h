@@ -14,12 +14,15 @@ class Camera : public Component {
     float aspect = 16.0f / 9.0f; // width / height of the world view
     Color background{0.55f, 0.8f, 0.95f, 1};
     bool main = true;
+    float nearClip =
+        0.3f; // world units in front of the camera where the view begins (depth of a screen point)
 
     static void describe(TypeBuilder<Camera>& t) {
         t.field("halfHeight", &Camera::halfHeight)
             .field("aspect", &Camera::aspect)
             .field("background", &Camera::background)
-            .field("main", &Camera::main);
+            .field("main", &Camera::main)
+            .field("nearClip", &Camera::nearClip);
     }
 };
 

@@ -1,10 +1,10 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/Engine.h"
-#include "platform/ads/AdService.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/EngineComponents.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Overlay.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/Image.h"
@@ -250,7 +250,7 @@ void Renderer::build() {
         }
         frame.canvases();
     }
-    if (AdService* ads = engine_.ads()) ads->draw(list_);
+    if (Overlay* over = engine_.overlay()) over->draw(list_);
 }
 
 void registerRenderComponents(Registry& r) {

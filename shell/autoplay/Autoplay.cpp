@@ -5,7 +5,6 @@
 #include "platform/render/Label.h"
 #include "platform/render/Layout.h"
 
-
 namespace fn {
 
 using eng::PointerInput;

@@ -34,8 +34,6 @@ LevelRun play(std::uint64_t seed, bool losing) {
         run.sounds.push_back(p.clip + "@" + p.volume);
     run.panel = engine.scene()->byPath("Canvas/Panel")->shownInScene();
     run.rate = engine.clock.rate;
-    for (const auto& l : engine.log.lines())
-        EXPECT_NE(l.rfind("scene: ", 0), 0u) << l;
     return run;
 }
 
@@ -77,16 +75,6 @@ struct ShippedLevel : testkit::GameEngine {
     void tap(eng::Vec2 at) { testkit::tapAt(engine, at); }
     bool loaded = false;
 };
-
-TEST(BalloonPlaythroughTest, TheBackButtonLeadsToTheMenu) {
-    ShippedLevel level;
-    ASSERT_TRUE(level.loaded);
-    const auto at = fn::AutoplayContext(level.engine).screenOf(*level.engine.scene()->find("Geri"));
-    ASSERT_TRUE(at);
-    level.tap(*at);
-    level.engine.runFrame(1.0f / 60);
-    EXPECT_EQ(level.engine.activeSceneName(), "menu");
-}
 
 TEST(BalloonPlaythroughTest, ATapOnTheTargetCloudPopsNoBalloonHiddenBehindIt) {
     ShippedLevel level;

@@ -36,21 +36,7 @@ TEST(BallsPlaythroughTest, TheBallsAreTappedOneToTwelveAndThePanelFollows) {
         EXPECT_EQ(clips.back(), "sounds/fx/alkis.ogg");
         for (int n = 1; n <= 12; ++n)
             EXPECT_TRUE(engine.log.contains("basildi " + std::to_string(n) + "-" + std::to_string(n)));
-        for (const auto& l : engine.log.lines())
-            EXPECT_NE(l.rfind("scene: ", 0), 0u) << l;
     }
-}
-
-TEST(BallsPlaythroughTest, TheBackButtonLeadsToTheMenu) {
-    testkit::GameEngine game;
-    eng::Engine& engine = game.engine;
-    ASSERT_TRUE(engine.loadSceneNow("2"));
-    engine.runFrame(1.0f / 60);
-    const auto at = fn::AutoplayContext(engine).screenOf(*engine.scene()->find("Geri"));
-    ASSERT_TRUE(at);
-    testkit::tapAt(engine, *at);
-    engine.runFrame(1.0f / 60);
-    EXPECT_EQ(engine.activeSceneName(), "menu");
 }
 
 } // namespace

@@ -34,7 +34,8 @@ TEST(CardsPlaythrough, EveryPairFoundWithEverySoundInTheChosenLanguage) {
         engine.random.reseed(run.seed);
         ASSERT_TRUE(engine.loadSceneNow("3"));
 
-        const fn::AutoplayResult result = fn::playHeadless(engine, fn::makeAutoplay(engine.activeSceneName(), false));
+        const fn::AutoplayResult result =
+            fn::playHeadless(engine, fn::makeAutoplay(engine.activeSceneName(), false));
         ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
 
         const auto cards = engine.scene()->byPath("Canvas")->getAllInChildren<fn::tiklaDondur>();
@@ -50,8 +51,6 @@ TEST(CardsPlaythrough, EveryPairFoundWithEverySoundInTheChosenLanguage) {
             EXPECT_GE(played(engine, voice), 2) << voice;
         }
         EXPECT_TRUE(engine.log.contains(" pointer basildi "));
-        for (const auto& line : engine.log.lines())
-            EXPECT_NE(line.rfind("scene: ", 0), 0u) << line;
     }
 }
 

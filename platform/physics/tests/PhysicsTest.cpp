@@ -1,5 +1,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Colliders.h"
+#include "platform/scene/Dump.h"
 #include "tests/EngineTestKit.h"
 
 #include <cstring>
@@ -109,6 +110,45 @@ TEST_F(PhysicsTest, ATurnedBodyComesToSleep) {
     // Asleep: Box2D stops it dead, which a reshape or teleport every step would prevent.
     EXPECT_EQ(body.velocity, (Vec2{0, 0}));
     EXPECT_EQ(body.angularVelocity, 0);
+}
+
+TEST_F(PhysicsTest, ATowerOfTenBoxesSettlesSleepsAndRepeatsExactly) {
+    // Built the same way twice, in two engines: the second dump must be the first's.
+    const auto tower = [](Engine& e) {
+        e.log.setEcho(false);
+        e.setScene(std::make_unique<Scene>(e, "tower"));
+        SceneObject& floor = e.scene()->root().addChild(std::make_shared<SceneObject>("floor"));
+        floor.transform.position = {0, -0.5f, 0};
+        floor.transform.scale = {10, 1, 1};
+        floor.addComponent(std::make_unique<BoxCollider>());
+        std::vector<SceneObject*> boxes;
+        for (int i = 0; i < 10; ++i) {
+            auto& b = e.scene()->root().addChild(std::make_shared<SceneObject>("box" + std::to_string(i)));
+            b.transform.position = {0, 0.5f + 1.02f * float(i), 0};
+            b.addComponent(std::make_unique<BoxCollider>());
+            static_cast<Body&>(b.addComponent(std::make_unique<Body>())).friction = 0.6f;
+            boxes.push_back(&b);
+        }
+        for (int f = 0; f < 600; ++f)
+            e.runFrame(kFrame);
+        return boxes;
+    };
+    const auto boxes = tower(engine);
+    // Each rests on the one below, Box2D's skin of 0.01 a side between them.
+    float below = 0;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const Vec3 p = boxes[i]->transform.position;
+        EXPECT_NEAR(p.y - below, i ? 1.02f : 0.51f, 0.01f);
+        EXPECT_NEAR(p.x, 0, 1e-3f);
+        EXPECT_NEAR(boxes[i]->transform.rotation.z, 0, 0.1f);
+        below = p.y;
+    }
+    EXPECT_EQ(engine.physics().bodyCount(), 11u);
+    EXPECT_EQ(engine.physics().awakeCount(), 0u);
+    Engine again;
+    tower(again);
+    EXPECT_EQ(dumpState(engine), dumpState(again));
 }
 
 TEST_F(PhysicsTest, KinematicBodyMovesAtItsVelocityAndIgnoresGravity) {
@@ -273,6 +313,26 @@ TEST_F(PhysicsTest, HiddenObjectsNeitherCollideNorMove) {
     frames(30);
     EXPECT_NEAR(y(parked), 0.5f, 0.02f);
     EXPECT_EQ(hooksOf("floor"), std::vector<std::string>{"collisionEnter parked"});
+}
+
+TEST_F(PhysicsTest, ABodyIsMadeWhenItsObjectIsFirstShownAndALaterColliderJoinsIt) {
+    makeFloor();
+    SceneObject& late = place("late", {0, 3});
+    late.setShown(false);
+    with<CircleCollider>(late);
+    with<Body>(late);
+    frames(30);
+    EXPECT_EQ(engine.physics().bodyCount(), 1u); // the floor only
+    EXPECT_EQ(y(late), 3);
+    late.setShown(true);
+    frames(90);
+    EXPECT_EQ(engine.physics().bodyCount(), 2u);
+    EXPECT_NEAR(y(late), 0.5f, 0.02f);
+    // A second collider on the same object joins its body: the ball now rests on a wider box.
+    with<BoxCollider>(late).size = {1, 2};
+    frames(90);
+    EXPECT_EQ(engine.physics().bodyCount(), 2u);
+    EXPECT_NEAR(y(late), 1.0f, 0.03f);
 }
 
 TEST_F(PhysicsTest, DestroyingAnObjectInsideAContactHookIsSafe) {

@@ -1,0 +1,37 @@
+#include "app/AssetsFolder.h"
+
+#include <system_error>
+
+namespace fn {
+
+namespace fs = std::filesystem;
+
+AssetsFolder findAssets(const std::string& given, const fs::path& installed, const fs::path& program) {
+    AssetsFolder out;
+    if (!given.empty()) {
+        out.tried.push_back(given);
+        out.found = given;
+        return out;
+    }
+    const fs::path bin = program.parent_path();
+    for (const fs::path& place : {installed, bin / ".." / "share" / "first-numbers", bin / ".." / "assets"}) {
+        if (place.empty()) continue;
+        const fs::path p = place.lexically_normal();
+        out.tried.push_back(p);
+        std::error_code ec;
+        if (fs::is_regular_file(p / "scenes" / "menu.json", ec)) {
+            out.found = p;
+            return out;
+        }
+    }
+    return out;
+}
+
+fs::path programFile(const char* argv0) {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self;
+    return fs::absolute(argv0 ? argv0 : "", ec);
+}
+
+} // namespace fn

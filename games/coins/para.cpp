@@ -1,0 +1,90 @@
+#include "games/coins/para.h"
+
+#include "games/coins/paraYonetici.h"
+
+#include "pieces/dragAndDrop.h"
+#include "platform/Engine.h"
+#include "shell/LevelKit.h"
+#include "shell/sescal.h"
+
+#include <cmath>
+
+namespace fn {
+
+namespace {
+
+constexpr float kTakeDistance = 1.0f; // a marker nearer than this takes a released coin
+constexpr int kSlotSize = 10;         // coins a slot holds
+
+float distance(eng::Vec3 a, eng::Vec3 b) {
+    const eng::Vec3 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+}
+
+} // namespace
+
+void para::start() { ilkpos = refpos = object().worldPosition(); }
+
+paraYonetici* para::manager() const {
+    eng::SceneObject* m = yonet.get();
+    return m ? m->get<paraYonetici>() : nullptr;
+}
+
+bool para::coinAbove() const {
+    const float y = object().worldPosition().y;
+    for (eng::SceneObject* c : engine().scene()->findAllWithTag("coin"))
+        if (const auto* p = c->get<para>(); p && p != this && p->no == no && c->worldPosition().y > y)
+            return true;
+    return false;
+}
+
+void para::moveMarker(int slot, float dy) const {
+    if (slot < 0 || std::size_t(slot) >= yer.size()) return;
+    if (eng::SceneObject* marker = yer[slot].get()) marker->translate({0, dy, 0});
+}
+
+void para::update() {
+    auto* drag = object().get<dragAndDrop>();
+    if (!drag) return; // a scene fault the manager reports
+    if (drag->enabled && drag->isDragging && !dragtamam) {
+        if (no != -1) {
+            if (coinAbove()) {
+                drag->enabled = false; // locked under the coin above until the slot is judged wrong
+                return;
+            }
+            moveMarker(no, -paraYonetici::kStep);
+            no = -1;
+        }
+        dragtamam = true;
+    }
+    if (!drag->enabled || drag->isDragging) return;
+    dragtamam = false;
+
+    paraYonetici* m = manager();
+    if (!m) return; // a scene fault the manager reports
+    for (std::size_t i = 0; i < yer.size(); ++i) {
+        eng::SceneObject* marker = yer[i].get();
+        if (!marker || m->bitti) continue;
+        const eng::Vec3 at = marker->worldPosition();
+        if (distance(object().worldPosition(), at) >= kTakeDistance) continue;
+        if (m->parasayisi(int(i)) >= kSlotSize) continue;
+        object().setWorldPosition(at);
+        if (auto* board = soundBoard(*this, yonet.get())) board->playcoin2();
+        refpos = at;
+        moveMarker(int(i), paraYonetici::kStep);
+        moveMarker(no, -paraYonetici::kStep);
+        no = int(i);
+        m->yernumArt(no);
+        return;
+    }
+    object().setWorldPosition(refpos);
+}
+
+void para::sendHome() {
+    object().setWorldPosition(ilkpos);
+    if (auto* drag = object().get<dragAndDrop>()) drag->enabled = true;
+    no = -1;
+    refpos = ilkpos;
+}
+
+} // namespace fn

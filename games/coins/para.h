@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+#include <vector>
+
+namespace fn {
+
+class paraYonetici;
+
+// One coin of the coin level. Lifted off the top of a stack it leaves that slot; lifted from under
+// another coin it locks in place until its slot is judged wrong. Let go near a slot marker it stacks
+// there (unless the slot holds ten), otherwise it goes back to where it last rested.
+class para : public eng::Component {
+  public:
+    std::vector<eng::ObjectRef> yer; // the slot markers, in the manager's order
+    eng::ObjectRef refe;             // not read here; the copies carry it along
+    eng::ObjectRef coin;             // not read here; the copies carry it along
+    eng::ObjectRef yonet;            // the manager's object (paraYonetici and the sound board)
+    int no = -1;                     // slot the coin is counted in, 0..4; -1: none
+    eng::Vec3 ilkpos;                // its heap place, taken at first frame
+    eng::Vec3 refpos;                // where it last rested (heap place or slot)
+
+    static void describe(eng::TypeBuilder<para>& t) {
+        t.field("yer", &para::yer)
+            .field("refe", &para::refe)
+            .field("coin", &para::coin)
+            .field("yonet", &para::yonet)
+            .field("no", &para::no)
+            .field("ilkpos", &para::ilkpos)
+            .field("refpos", &para::refpos);
+    }
+    void start() override;
+    void update() override;
+
+    // Sent home by the manager: back at its heap place, draggable, in no slot.
+    void sendHome();
+
+  private:
+    paraYonetici* manager() const;
+    bool coinAbove() const;
+    void moveMarker(int slot, float dy) const;
+
+    bool dragtamam = false; // the pick-up of the current hold has been handled
+};
+
+} // namespace fn

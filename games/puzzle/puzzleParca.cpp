@@ -1,0 +1,82 @@
+#include "games/puzzle/puzzleParca.h"
+
+#include "games/puzzle/puzzleStart.h"
+
+#include "pieces/dragAndDrop.h"
+#include "platform/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "shell/LevelKit.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace fn {
+
+namespace {
+
+// The board's child `name` (hidden ones too), with a fault line naming what is missing.
+eng::SceneObject* boardChild(const puzzleParca& piece, const std::string& name) {
+    const eng::SceneObject* board = piece.object().parent();
+    eng::SceneObject* found = board ? board->child(name) : nullptr;
+    if (!found)
+        piece.engine().fault(piece.object().path() + ": puzzleParca finds no \"" + name +
+                             "\" beside it on the board");
+    return found;
+}
+
+eng::Vec2 xy(const eng::SceneObject& o) {
+    const eng::Vec3 p = o.worldPosition();
+    return {p.x, p.y};
+}
+
+} // namespace
+
+std::optional<int> puzzleParca::numberOf(const std::string& name) {
+    int n = 0;
+    const auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), n);
+    if (err != std::errc() || end != name.data() + name.size() || n < 1) return std::nullopt;
+    return n;
+}
+
+void puzzleParca::onLoad() {
+    if (const eng::SceneObject* start = boardChild(*this, "referans")) referans = xy(*start);
+}
+
+void puzzleParca::start() {
+    const eng::SceneObject* place = boardChild(*this, "y" + object().name);
+    const auto number = numberOf(object().name);
+    if (!number) engine().fault(object().path() + ": a puzzle piece is named by its number");
+    if (!place || !number) {
+        // A piece that has no place cannot be laid: it leaves the game and the next one comes.
+        enabled = false;
+        object().setShown(false);
+        if (auto* board = object().getInParents<puzzleStart>()) board->olustur();
+        return;
+    }
+    yeri = xy(*place);
+    speakNumberAfter(*this, soundBoard(*this, object().parent()), *number, speakDelay);
+}
+
+void puzzleParca::update() {
+    const auto* drag = object().get<dragAndDrop>();
+    if (drag && drag->isDragging) return;
+    const eng::Vec2 at = xy(object());
+    if (std::fabs(at.x - yeri.x) < catchZone && std::fabs(at.y - yeri.y) < catchZone)
+        snapIn();
+    else
+        object().setWorldPosition({referans.x, referans.y, 0});
+}
+
+void puzzleParca::snapIn() {
+    object().setWorldPosition({yeri.x, yeri.y, snappedDepth});
+    if (auto* drag = object().get<dragAndDrop>()) drag->enabled = false;
+    enabled = false;
+    if (auto* board = object().getInParents<puzzleStart>())
+        board->olustur();
+    else
+        engine().fault(object().path() + ": puzzleParca has no puzzleStart board above it");
+    if (auto* sounds = soundBoard(*this, object().parent())) sounds->playlock();
+    if (eng::SceneObject* uncover = boardChild(*this, "t" + object().name)) uncover->setShown(true);
+}
+
+} // namespace fn

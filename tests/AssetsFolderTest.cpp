@@ -1,0 +1,49 @@
+// Where the game finds its assets when --assets does not say: the build's install folder, then
+// beside its program, as installed under another prefix or as a build tree.
+#include "app/AssetsFolder.h"
+#include "tests/EngineTestKit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AssetsFolder, TheFirstPlaceHoldingTheScenesWinsAndAMissOfAllNamesEveryPlace) {
+    testkit::TempDir root;
+    const auto holds = [&](const std::string& dir) { root.write(dir + "/scenes/menu.json", "{}"); };
+    const fs::path r = root.path();
+    const fs::path installed = r / "usr/share/first-numbers";
+    struct Case {
+        const char* what;
+        std::vector<std::string> with; // folders that hold the assets
+        fs::path program;
+        fs::path expected; // empty: none found
+    };
+    const Case cases[] = {
+        {"the build's install folder",
+         {"usr/share/first-numbers", "opt/share/first-numbers"},
+         r / "opt/bin/fn",
+         installed},
+        {"an install under another prefix",
+         {"opt/share/first-numbers"},
+         r / "opt/bin/fn",
+         r / "opt/share/first-numbers"},
+        {"a build tree", {"src/assets"}, r / "src/build/fn", r / "src/assets"},
+        {"nowhere", {}, r / "src/build/fn", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(r);
+        fs::create_directories(r);
+        for (const auto& d : c.with)
+            holds(d);
+        const fn::AssetsFolder found = fn::findAssets("", installed, c.program);
+        EXPECT_EQ(found.found, c.expected);
+        if (c.expected.empty())
+            EXPECT_EQ(found.tried,
+                      (std::vector<fs::path>{installed, r / "src/share/first-numbers", r / "src/assets"}));
+    }
+    const fn::AssetsFolder given = fn::findAssets("/given", installed, r / "bin/fn");
+    EXPECT_EQ(given.found, fs::path("/given"));
+}
+
+} // namespace
