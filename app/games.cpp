@@ -6,6 +6,7 @@
 #include "games/coins/coinsGame.h"
 #include "games/fruit/fruitGame.h"
 #include "games/puzzle/puzzleGame.h"
+#include "games/quiz/quizGame.h"
 #include "games/runner/runnerGame.h"
 #include "games/tracing/tracingGame.h"
 #include "pieces/registerPieces.h"
@@ -26,6 +27,7 @@ const std::vector<const GameEntry*>& games() {
         &coinsGame,
         &fruitGame,
         &puzzleGame,
+        &quizGame,
         &runnerGame,
         &tracingGame,
     };

@@ -20,10 +20,11 @@ std::string slurp(const fs::path& p) {
 
 int sh(const std::string& cmd) { return std::system(cmd.c_str()); }
 
+// A link (a font that a font package holds) counts as the link, not as the package's file.
 std::uintmax_t treeSize(const fs::path& dir) {
     std::uintmax_t n = 0;
     for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file()) n += e.file_size();
+        if (!e.is_symlink() && e.is_regular_file()) n += e.file_size();
     return n;
 }
 
@@ -56,7 +57,12 @@ TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsAnywhereAndUninstallsClea
         if (!e.is_regular_file()) continue;
         const fs::path there = share / "first-numbers" / fs::relative(e.path(), assets);
         ASSERT_TRUE(fs::exists(there)) << there;
-        EXPECT_EQ(fs::file_size(there), e.file_size()) << there;
+        if (e.path().extension() == ".json")
+            EXPECT_EQ(nlohmann::ordered_json::parse(slurp(there)),
+                      nlohmann::ordered_json::parse(slurp(e.path())))
+                << there;
+        else
+            EXPECT_EQ(slurp(there), slurp(e.path())) << there;
     }
     const std::string id = "org.firstnumbers.FirstNumbers";
     for (const fs::path& p :
