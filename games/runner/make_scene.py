@@ -134,7 +134,7 @@ def camera():
                            {"type": "CameraScript", "rink": "tepeler"}],
             "children": [{"name": "sayiyeri", "position": [-6.6, 4.75],
                           "comment": "number n settles 1.2 n to the right of here",
-                          "children": [{"name": "serit", "position": [6.6, 0],
+                          "children": [{"name": "serit", "position": [6.7, 0],
                                         "components": [sprite("row_banner.svg", [12.2, 1.0], 15)]}]}]}
 
 
