@@ -2,6 +2,7 @@
 
 #include "platform/render/Label.h"
 
+#include <charconv>
 #include <string>
 
 namespace fn {
@@ -23,9 +24,12 @@ std::vector<RunnerPlayer::Seen> RunnerPlayer::targetsOnScreen(AutoplayContext& c
         if (!t || t->transform.scale.x < 0.99f) continue;
         const auto* label = t->getInChildren<eng::Label>();
         if (!label || !label->enabled || label->text.empty()) continue;
+        int number = 0;
+        const char* end = label->text.data() + label->text.size();
+        if (std::from_chars(label->text.data(), end, number).ptr != end) continue; // no number on it
         const auto at = ctx.screenOf(*t);
         if (!at) continue;
-        out.push_back({t, *at, std::stoi(label->text)});
+        out.push_back({t, *at, number});
     }
     return out;
 }

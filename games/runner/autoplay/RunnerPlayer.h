@@ -2,6 +2,7 @@
 #include "shell/autoplay/Autoplay.h"
 
 #include <optional>
+#include <vector>
 
 namespace fn {
 
