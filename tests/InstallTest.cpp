@@ -48,7 +48,8 @@ class InstallTest : public ::testing::Test {
     bool installed = false;
 };
 
-TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsAnywhereAndUninstallsCleanly) {
+// One install for every check: two at once would share the build folder's manifest.
+TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsValidatesAndUninstallsCleanly) {
     SetUpInstall();
     ASSERT_TRUE(installed) << slurp(out.file("install.txt"));
     const fs::path share = prefix / "share";
@@ -82,25 +83,11 @@ TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsAnywhereAndUninstallsClea
     EXPECT_EQ(sh(run), 0) << slurp(out.file("run.txt"));
     EXPECT_NE(slurp(out.file("run.txt")).find("autoplay: level 1 done in"), std::string::npos);
 
-    ASSERT_EQ(sh(std::string("'") + FN_CMAKE + "' -DMANIFEST='" + out.file("manifest.txt") + "' -P '" +
-                 FN_SOURCE_DIR + "/tools/uninstall.cmake' > /dev/null"),
-              0);
-    std::vector<std::string> left;
-    for (const auto& e : fs::recursive_directory_iterator(prefix))
-        if (!e.is_directory()) left.push_back(e.path().string());
-    EXPECT_EQ(left, std::vector<std::string>{});
-    EXPECT_FALSE(fs::exists(share / "first-numbers"));
-}
-
-TEST_F(InstallTest, TheMenuEntryAndTheDescriptionValidate) {
-    SetUpInstall();
-    ASSERT_TRUE(installed) << slurp(out.file("install.txt"));
-    const fs::path share = prefix / "share";
+    // The menu entry and the description validate, where the validators are installed.
     struct Check {
         const char* tool;
         std::string command;
     };
-    const std::string id = "org.firstnumbers.FirstNumbers";
     for (const Check& c :
          {Check{"desktop-file-validate",
                 "desktop-file-validate '" + (share / "applications" / (id + ".desktop")).string() + "'"},
@@ -113,6 +100,15 @@ TEST_F(InstallTest, TheMenuEntryAndTheDescriptionValidate) {
         EXPECT_EQ(sh(c.command + " > '" + out.file("check.txt") + "' 2>&1"), 0)
             << slurp(out.file("check.txt"));
     }
+
+    ASSERT_EQ(sh(std::string("'") + FN_CMAKE + "' -DMANIFEST='" + out.file("manifest.txt") + "' -P '" +
+                 FN_SOURCE_DIR + "/tools/uninstall.cmake' > /dev/null"),
+              0);
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(prefix))
+        if (!e.is_directory()) left.push_back(e.path().string());
+    EXPECT_EQ(left, std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(share / "first-numbers"));
 }
 
 } // namespace
