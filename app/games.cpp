@@ -8,6 +8,7 @@
 #include "games/fruit/fruitGame.h"
 #include "games/puzzle/puzzleGame.h"
 #include "games/quiz/quizGame.h"
+#include "games/runner/runnerGame.h"
 #include "games/tracing/tracingGame.h"
 #include "pieces/registerPieces.h"
 #include "shell/registerShell.h"
@@ -29,6 +30,7 @@ const std::vector<const GameEntry*>& games() {
         &fruitGame,
         &puzzleGame,
         &quizGame,
+        &runnerGame,
         &tracingGame,
     };
     // clang-format on
