@@ -67,8 +67,8 @@ TEST_F(PanelTest, TheWrongNumbersDifferAndStayWithinOneToTen) {
         const char* panel;
         std::set<int> others; // every wrong number a panel may offer
     };
-    for (const Case c : {Case{"1", {2, 3, 4, 5, 6, 7, 8, 9, 10}}, Case{"10", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-                         Case{"6", {1, 2, 3, 4, 5, 7, 8, 9, 10}}}) {
+    for (const Case& c : {Case{"1", {2, 3, 4, 5, 6, 7, 8, 9, 10}}, Case{"10", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                          Case{"6", {1, 2, 3, 4, 5, 7, 8, 9, 10}}}) {
         SCOPED_TRACE(c.panel);
         std::set<int> seen;
         std::set<int> places;

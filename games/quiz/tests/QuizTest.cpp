@@ -113,8 +113,10 @@ TEST_F(QuizTest, EveryQuestionHoldsOneRightAnswerTwoDistinctWrongOnesAndACountin
                     EXPECT_EQ(row(k).text, expected) << "n = " << n;
                     EXPECT_NE(row(k).text, "-1");
                     // The "?" in its own material; every other number shares one other.
-                    if (k != gap) EXPECT_NE(row(k).material, row(gap).material);
-                    if (k != gap) EXPECT_EQ(row(k).material, offered(1).material);
+                    if (k != gap) {
+                        EXPECT_NE(row(k).material, row(gap).material);
+                        EXPECT_EQ(row(k).material, offered(1).material);
+                    }
                     EXPECT_EQ(offered(k).material, offered(1).material);
                 }
                 if (n == 1) gapPlacesForOne.insert(gap);
