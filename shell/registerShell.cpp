@@ -7,6 +7,7 @@
 #include "shell/sescal.h"
 #include "shell/sesstart.h"
 #include "shell/startDil.h"
+#include "shell/tekrarOyna.h"
 
 namespace fn {
 
@@ -17,6 +18,7 @@ void registerShell(eng::Registry& r) {
     r.add<bolumSec>("bolumSec");
     r.add<donAnamenu>("donAnamenu");
     r.add<exitCode>("exitCode");
+    r.add<tekrarOyna>("tekrarOyna");
     r.add<VelmoScript>("VelmoScript");
 }
 

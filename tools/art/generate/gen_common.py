@@ -46,6 +46,21 @@ def buttons():
     d.add(button_base(d, "#3cc46a"))
     d.save(C + "button_round.svg")
 
+    # again: green button, a round arrow that comes back to its start
+    d = Doc(256, 256)
+    d.add(button_base(d, "#3cc46a"))
+    cx, cy, r = 128, 136, 56
+    pts = [(cx + r*math.cos(math.radians(a)), cy + r*math.sin(math.radians(a))) for a in range(-150, 151, 10)]
+    arc = poly_d(pts, close=False)
+    d.add(path(arc, stroke=OUT, sw=40), path(arc, stroke="#ffffff", sw=22))
+    # the arrow head at the arc's end, pointing on round the circle
+    ex, ey = pts[-1]
+    a = math.radians(150)
+    tx, ty, nx, ny = -math.sin(a), math.cos(a), math.cos(a), math.sin(a)
+    d.add(polygon([(ex + tx*40, ey + ty*40), (ex + nx*34 - tx*8, ey + ny*34 - ty*8),
+                   (ex - nx*34 - tx*8, ey - ny*34 - ty*8)], fill="#ffffff", stroke=OUT, sw=9))
+    d.save(C + "button_again.svg")
+
 def small():
     d = Doc(256, 256)
     d.add(star(d, 128, 134, 118, sw=12))
@@ -104,6 +119,34 @@ def welldone():
     d.add(face(cx, cy + 34, 1.6))
     d.add(g([ellipse(0, 0, 10, 26, fill="#ffffff", op=0.7)], transform="translate(%d %d) rotate(24)" % (cx - 18, cy - 96)))
     d.save(C + "panel_welldone.svg")
+
+def tryagain():
+    # a friendly round sun that smiles and waves: no medal, nothing that scolds
+    d = Doc(600, 600)
+    cx, cy = 300, 290
+    for i in range(12):
+        a = 2*math.pi*i/12
+        x, y = cx + 232*math.cos(a), cy + 232*math.sin(a)
+        d.add(g([ellipse(0, 0, 26, 46, fill="#ffc21a", stroke="#d99a00", sw=6)],
+                transform="translate(%s %s) rotate(%s)" % (f(x), f(y), f(math.degrees(a) + 90))))
+    d.add(circle(cx, cy, 190, fill=d.rad([(0, "#fff6c8"), (70, "#ffd86b"), (100, "#ffb92e")], 42, 38, 70),
+                 stroke="#c98400", sw=10))
+    d.add(face(cx, cy + 10, 2.2))
+    # a waving hand on each side
+    for sx in (-1, 1):
+        d.add(circle(cx + sx*190, cy + 70, 38, fill="#ffd86b", stroke="#c98400", sw=8))
+    for x, y, r in ((70, 80, 26), (530, 90, 30), (540, 500, 22), (60, 500, 20)):
+        d.add(path(sparkle_d(x, y, r, 0.22), fill="#ffffff", stroke="#9fc9ee", sw=3))
+    d.add(g([ellipse(0, 0, 16, 34, fill="#ffffff", op=0.6)], transform="translate(%d %d) rotate(30)" % (cx - 96, cy - 110)))
+    d.save(C + "panel_tryagain.svg")
+
+def chosen_mark():
+    # the ring and tick around the chosen flag of the language panel
+    d = Doc(340, 250)
+    d.add(rect(10, 10, 320, 230, 40, stroke="#ffffff", sw=18), rect(10, 10, 320, 230, 40, stroke="#34c759", sw=10))
+    d.add(circle(292, 206, 34, fill="#34c759", stroke="#ffffff", sw=8))
+    d.add(path("M274 206 L288 220 L312 192", stroke="#ffffff", sw=10))
+    d.save(C + "chosen_mark.svg")
 
 def sky_gradient(d, top="#4fb0ff", mid="#9fd8ff", bottom="#dff3ff"):
     return rect(0, 0, 1920, 1080, fill=d.lin([(0, top), (65, mid), (100, bottom)]))
@@ -194,5 +237,5 @@ def background_room():
         d.add(ellipse(960, 935, rx, ry*0.85, fill=c, stroke=OUT if rx == 760 else None, sw=6))
     d.save(C + "background_room.svg")
 
-buttons(); small(); panel_box(); welldone()
+buttons(); small(); panel_box(); welldone(); tryagain(); chosen_mark()
 background_sky(); background_meadow(); background_room()
