@@ -2,6 +2,7 @@
 
 #include "shell/VelmoScript.h"
 #include "shell/bolumSec.h"
+#include "shell/dilPaneli.h"
 #include "shell/donAnamenu.h"
 #include "shell/exitCode.h"
 #include "shell/sescal.h"
@@ -15,6 +16,7 @@ void registerShell(eng::Registry& r) {
     r.add<sescal>("sescal");
     r.add<sesstart>("sesstart");
     r.add<startDil>("startDil");
+    r.add<dilPaneli>("dilPaneli");
     r.add<bolumSec>("bolumSec");
     r.add<donAnamenu>("donAnamenu");
     r.add<exitCode>("exitCode");
