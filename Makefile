@@ -43,6 +43,8 @@ package: deps
 
 bench: build
 	./$(BUILD)/bench/engine-bench
+	./$(BUILD)/bench/tracing-bench
+	./$(BUILD)/bench/cups-bench
 
 SOURCES = $(shell find $(wildcard platform shell pieces games app tests bench) -name '*.cpp' -o -name '*.h')
 

@@ -16,6 +16,8 @@ class Camera : public Component {
     float aspect = 16.0f / 9.0f; // width / height of that box
     Color background{0.55f, 0.8f, 0.95f, 1};
     bool main = true;
+    float nearClip =
+        0.3f; // world units in front of the camera where the view begins (depth of a screen point)
     bool fill = false;
     // Where the box sits in a filled window, 0..1 on each axis: (0.5, 0.5) centred, y 1 at the top
     // (the extra world is all below it), x 0 at the left.
@@ -26,6 +28,7 @@ class Camera : public Component {
             .field("aspect", &Camera::aspect)
             .field("background", &Camera::background)
             .field("main", &Camera::main)
+            .field("nearClip", &Camera::nearClip)
             .field("fill", &Camera::fill)
             .field("fillAnchor", &Camera::fillAnchor);
     }
