@@ -79,7 +79,10 @@ void Engine::replaceScene(std::unique_ptr<Scene> next) {
     scene_->loadShown();
 }
 
-void Engine::loadScene(const std::string& name) { pendingLoad_ = name; }
+void Engine::loadScene(const std::string& name, std::function<void()> onLoaded) {
+    pendingLoad_ = name;
+    pendingLoaded_ = std::move(onLoaded);
+}
 
 namespace {
 bool runnable(const Component* c) { return c->enabled && c->object().shownInScene(); }
@@ -117,8 +120,10 @@ void Engine::runFrame(float realSeconds) {
     if (pendingScene_) replaceScene(std::move(pendingScene_));
     if (!pendingLoad_.empty()) {
         const std::string name = std::move(pendingLoad_);
+        const auto loaded = std::move(pendingLoaded_);
         pendingLoad_.clear();
-        loadSceneNow(name);
+        pendingLoaded_ = nullptr;
+        if (loadSceneNow(name) && loaded) loaded();
     }
     renderer_->build(); // 8; the backend draws the list and mixes audio().takeStarts()
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Routines.h"
 #include "platform/core/Scene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,8 +63,10 @@ class Engine {
     // Installs a scene built in code (tests, tools), as a load would (at the frame's end if called
     // during a frame).
     void setScene(std::unique_ptr<Scene> scene);
-    // Loads at the end of this frame (what components call).
-    void loadScene(const std::string& name);
+    // Loads at the end of this frame (what components call). `onLoaded` runs once the new scene is in
+    // place, never when the load is refused; it outlives the scene that asked, so it must not point
+    // into it.
+    void loadScene(const std::string& name, std::function<void()> onLoaded = {});
     static bool isPlainSceneName(const std::string& name);
 
     void quit() { quit_ = true; }
@@ -88,6 +91,7 @@ class Engine {
     std::unique_ptr<AdService> ads_;
     std::unique_ptr<Scene> scene_;
     std::string pendingLoad_;
+    std::function<void()> pendingLoaded_;
     std::unique_ptr<Scene> pendingScene_;
     bool inFrame_ = false;
     bool quit_ = false;
