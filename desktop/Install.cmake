@@ -24,7 +24,7 @@ if(SDL_SOURCES)
   add_executable(fn-svg-to-png ${CMAKE_SOURCE_DIR}/tools/art/svg_to_png.c)
   target_link_libraries(fn-svg-to-png PRIVATE SDL2::SDL2 SDL2_image::SDL2_image)
   set(icon_pngs)
-  foreach(size 16 24 32 48 64 128 256 512)
+  foreach(size 16 22 24 32 48 64 128 256)
     set(dir ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps)
     add_custom_command(OUTPUT ${dir}/${FN_APP_ID}.png
                        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}

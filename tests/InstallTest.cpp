@@ -70,7 +70,7 @@ TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsValidatesAndUninstallsCle
          {share / "applications" / (id + ".desktop"), share / "metainfo" / (id + ".metainfo.xml"),
           share / "icons/hicolor/scalable/apps" / (id + ".svg")})
         EXPECT_TRUE(fs::exists(p)) << p;
-    for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         EXPECT_TRUE(fs::exists(share / "icons/hicolor" / (std::to_string(size) + "x" + std::to_string(size)) /
                                "apps" / (id + ".png")))
             << size;
