@@ -118,12 +118,16 @@ bool App::setUp(int argc, char** argv, ExtraTypes extra) {
     // A recording holds frame numbers, not frame times: recorded and replayed runs step by a fixed
     // 1/60 s in a window too (the display's refresh still paces them), so a replay is the same run.
     fixedStep_ = !o_.record.empty() || !o_.replay.empty();
+    mayWait_ = !o_.headless && !fixedStep_ && !autoplay_;
     started_ = std::chrono::steady_clock::now();
     exitCode_ = 0;
     return true;
 }
 
 bool App::step() {
+    // A still game waits for input in a window; a recorded, replayed or autoplayed run steps on at the
+    // display's pace, frame by frame as it was counted.
+    if (frames_) backend_->waitForFrame(mayWait_ ? engine_.stillFor() : 0);
     if (engine_.quitRequested() || !backend_->pollEvents(engine_)) return false;
     if (autoplay_ && (status_ = autoplay_->beforeFrame()) != AutoplayPlayer::Status::Playing) return false;
     const float real = backend_->frameSeconds();
@@ -143,7 +147,8 @@ int App::finish() {
     if (!o_.dump.empty() && !eng::writeDump(engine_, o_.dump)) exitCode_ = 1;
     if (autoplay_) {
         if (status_ == AutoplayPlayer::Status::Done) {
-            engine_.log.line("autoplay: level " + o_.scene + " done in " + std::to_string(frames_) + " frames");
+            engine_.log.line("autoplay: level " + o_.scene + " done in " + std::to_string(frames_) +
+                             " frames");
         } else {
             const std::string why = status_ == AutoplayPlayer::Status::Failed ? autoplay_->failure()
                                     : engine_.quitRequested()

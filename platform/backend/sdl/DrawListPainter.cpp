@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace eng {
 
@@ -22,22 +23,79 @@ void DrawListPainter::paint(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& item : list.items)
-        std::visit(
-            [this](const auto& d) {
-                using T = std::decay_t<decltype(d)>;
-                if constexpr (std::is_same_v<T, DrawFill>)
-                    fill(d);
-                else if constexpr (std::is_same_v<T, DrawImage>)
-                    image(d);
-                else if constexpr (std::is_same_v<T, DrawText>)
-                    text(d);
-                else
-                    line(d);
-            },
-            item);
+    for (const DrawItem& d : list.items)
+        item(d);
     textures_.endFrame();
     texts_.endFrame();
+}
+
+void DrawListPainter::paintAreas(const DrawList& list, const std::vector<SDL_Rect>& areas) {
+    SDL_RenderSetScale(renderer_, 1, 1);
+    const SDL_Color clear = toSdlColor(list.clear);
+    std::vector<SDL_FRect> boxes;
+    boxes.reserve(list.items.size());
+    for (const DrawItem& d : list.items)
+        boxes.push_back(bounds(d));
+    for (const SDL_Rect& area : areas) {
+        SDL_RenderSetClipRect(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderFillRect(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        const SDL_FRect a{float(area.x), float(area.y), float(area.w), float(area.h)};
+        for (std::size_t i = 0; i < list.items.size(); ++i)
+            if (SDL_HasIntersectionF(&boxes[i], &a)) item(list.items[i]);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // What is not painted again still shows: its textures stay.
+    for (const DrawItem& d : list.items)
+        if (const auto* img = std::get_if<DrawImage>(&d); img && !img->texture.empty())
+            textures_.get(img->texture, img->pixelHeight);
+    textures_.endFrame();
+    texts_.endFrame();
+}
+
+void DrawListPainter::item(const DrawItem& item) {
+    std::visit(
+        [this](const auto& d) {
+            using T = std::decay_t<decltype(d)>;
+            if constexpr (std::is_same_v<T, DrawFill>)
+                fill(d);
+            else if constexpr (std::is_same_v<T, DrawImage>)
+                image(d);
+            else if constexpr (std::is_same_v<T, DrawText>)
+                text(d);
+            else
+                line(d);
+        },
+        item);
+}
+
+namespace {
+
+SDL_FRect boxOf(const Vec2* p, int n, float grow = 0) {
+    float x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, p[i].x), y0 = std::min(y0, p[i].y);
+        x1 = std::max(x1, p[i].x), y1 = std::max(y1, p[i].y);
+    }
+    return {x0 - grow, y0 - grow, x1 - x0 + 2 * grow, y1 - y0 + 2 * grow};
+}
+
+} // namespace
+
+SDL_FRect DrawListPainter::bounds(const DrawItem& item) {
+    if (const auto* f = std::get_if<DrawFill>(&item)) return {f->x, f->y, f->w, f->h};
+    if (const auto* d = std::get_if<DrawImage>(&item)) return boxOf(d->quad.p, 4);
+    if (const auto* t = std::get_if<DrawText>(&item)) {
+        const TextRun& run = texts_.get(*t);
+        if (!run.texture) return {};
+        return boxOf(textQuad(*t, run).p, 4);
+    }
+    const auto& l = std::get<DrawLine>(item);
+    if (l.points.empty()) return {};
+    // Mitred joins reach out at most twice the half width.
+    return boxOf(l.points.data(), int(l.points.size()), std::max(l.startWidth, l.endWidth));
 }
 
 void DrawListPainter::fill(const DrawFill& f) {
@@ -54,17 +112,20 @@ void DrawListPainter::image(const DrawImage& d) {
         quad(t, d.quad, toSdlColor(d.tint));
 }
 
-void DrawListPainter::text(const DrawText& t) {
-    const TextRun& run = texts_.get(t);
-    if (!run.texture) return;
+Quad DrawListPainter::textQuad(const DrawText& t, const TextRun& run) {
     const float w = float(run.w), h = float(run.h);
     const float left = -t.align.x * w, top = -t.align.y * h;
     // Counter-clockwise on screen, where y points down.
     const float a = t.rotation * kDegToRad, c = std::cos(a), s = std::sin(a);
     auto at = [&](float x, float y) { return Vec2{t.anchor.x + x * c + y * s, t.anchor.y - x * s + y * c}; };
-    const Quad q{{at(left, top + h), at(left + w, top + h), at(left + w, top), at(left, top)}};
+    return Quad{{at(left, top + h), at(left + w, top + h), at(left + w, top), at(left, top)}};
+}
+
+void DrawListPainter::text(const DrawText& t) {
+    const TextRun& run = texts_.get(t);
+    if (!run.texture) return;
     SDL_Color face{255, 255, 255, toByte(t.face.a)};
-    quad(run.texture, q, face);
+    quad(run.texture, textQuad(t, run), face);
 }
 
 void DrawListPainter::line(const DrawLine& l) {
@@ -90,6 +151,11 @@ void DrawListPainter::quad(SDL_Texture* texture, const Quad& q, SDL_Color color)
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
+    }
+    // An opaque picture drawn at full strength covers what is under it: no blending to do.
+    if (texture) {
+        const bool covers = color.a == 255 && TextureCache::isOpaque(texture);
+        SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     if (texture && rectangle) {
         const Vec2 centre = (p[0] + p[2]) * 0.5f;

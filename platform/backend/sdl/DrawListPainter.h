@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace eng {
 
 class Engine;
@@ -15,11 +17,18 @@ class DrawListPainter {
     DrawListPainter(SDL_Renderer* renderer, Engine& engine);
     // Clears the target and draws the list, scaled to the target when their sizes differ.
     void paint(const DrawList& list);
+    // Paints the list again only inside the areas, on a target of the list's own size, over what it
+    // holds (the list painted earlier, differing from this one only there).
+    void paintAreas(const DrawList& list, const std::vector<SDL_Rect>& areas);
+    // The box an item paints within, in the list's pixels.
+    SDL_FRect bounds(const DrawItem& item);
 
     const TextureCache& textures() const { return textures_; }
     const TextCache& texts() const { return texts_; }
 
   private:
+    void item(const DrawItem& item);
+    static Quad textQuad(const DrawText& t, const TextRun& run);
     void fill(const DrawFill& f);
     void image(const DrawImage& d);
     void text(const DrawText& t);

@@ -31,7 +31,30 @@ std::string readable(const std::string& path, const std::string& bytes) {
     return "";
 }
 
+// Where a texture's user data points when every pixel of it is opaque.
+char opaqueMark;
+
+bool allOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
 } // namespace
+
+bool TextureCache::isOpaque(SDL_Texture* texture) { return SDL_GetTextureUserData(texture) == &opaqueMark; }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine)
     : renderer_(renderer), engine_(engine), textures_(kKeepFrames, [](SDL_Texture*& t) {
@@ -59,6 +82,7 @@ SDL_Texture* TextureCache::load(const std::string& path, int height) {
         SDL_RWclose(data);
     }
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (texture && allOpaque(surface)) SDL_SetTextureUserData(texture, &opaqueMark);
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
         if (why.empty()) why = SDL_GetError();
