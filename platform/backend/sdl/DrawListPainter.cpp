@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <variant>
 
 namespace eng {
@@ -18,41 +19,102 @@ void DrawListPainter::paint(const DrawList& list) {
     // A resize shows for one frame before the engine lays out for it: stretch rather than crop.
     if (list.width > 0 && list.height > 0)
         SDL_RenderSetScale(renderer_, float(w) / float(list.width), float(h) / float(list.height));
-    const SDL_Color clear = toSdlColor(list.clear);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& d : list.items)
-        item(d);
-    textures_.endFrame();
-    texts_.endFrame();
+    const float lw = list.width > 0 ? float(list.width) : float(w),
+                lh = list.height > 0 ? float(list.height) : float(h);
+    paintArea(list, {0, 0, lw, lh}, boxesOf(list));
+    endFrame(list);
 }
 
 void DrawListPainter::paintAreas(const DrawList& list, const std::vector<SDL_Rect>& areas) {
     SDL_RenderSetScale(renderer_, 1, 1);
-    const SDL_Color clear = toSdlColor(list.clear);
+    const auto boxes = boxesOf(list);
+    for (const SDL_Rect& area : areas) {
+        SDL_RenderSetClipRect(renderer_, &area);
+        paintArea(list, {float(area.x), float(area.y), float(area.w), float(area.h)}, boxes);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    endFrame(list);
+}
+
+std::vector<SDL_FRect> DrawListPainter::boxesOf(const DrawList& list) {
     std::vector<SDL_FRect> boxes;
     boxes.reserve(list.items.size());
     for (const DrawItem& d : list.items)
         boxes.push_back(bounds(d));
-    for (const SDL_Rect& area : areas) {
-        SDL_RenderSetClipRect(renderer_, &area);
+    return boxes;
+}
+
+void DrawListPainter::paintArea(const DrawList& list, const SDL_FRect& area,
+                                const std::vector<SDL_FRect>& boxes) {
+    // What lies under the last item that covers the area with opaque pixels does not show.
+    std::size_t first = list.items.size();
+    while (first > 0 && !covers(list.items[first - 1], area))
+        --first;
+    if (first == 0) {
+        const SDL_Color clear = toSdlColor(list.clear);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderFillRect(renderer_, &area);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        const SDL_FRect a{float(area.x), float(area.y), float(area.w), float(area.h)};
-        for (std::size_t i = 0; i < list.items.size(); ++i)
-            if (SDL_HasIntersectionF(&boxes[i], &a)) item(list.items[i]);
+        SDL_RenderFillRectF(renderer_, &area);
+    } else {
+        --first;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    // What is not painted again still shows: its textures stay.
+    for (std::size_t i = first; i < list.items.size(); ++i)
+        if (SDL_HasIntersectionF(&boxes[i], &area)) {
+            // Opaque where it meets the area, a picture needs no blending there.
+            solid_ = covers(list.items[i], area);
+            item(list.items[i]);
+        }
+    solid_ = false;
+}
+
+void DrawListPainter::endFrame(const DrawList& list) {
+    // Pictures still showing stay, whether or not this frame painted them again.
     for (const DrawItem& d : list.items)
         if (const auto* img = std::get_if<DrawImage>(&d); img && !img->texture.empty())
             textures_.get(img->texture, img->pixelHeight);
     textures_.endFrame();
     texts_.endFrame();
+}
+
+namespace {
+
+// The screen box of a quad whose sides are upright, if they are.
+std::optional<SDL_FRect> uprightBox(const Quad& q) {
+    const Vec2* p = q.p;
+    auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    if (!(near(p[0].y, p[1].y) && near(p[2].y, p[3].y) && near(p[0].x, p[3].x) && near(p[1].x, p[2].x)))
+        return std::nullopt;
+    const float x0 = std::min(p[0].x, p[1].x), y0 = std::min(p[0].y, p[3].y);
+    return SDL_FRect{x0, y0, std::max(p[0].x, p[1].x) - x0, std::max(p[0].y, p[3].y) - y0};
+}
+
+// Whether `box` holds `area` with a pixel to spare on every side (edge pixels are partly covered).
+bool holds(const SDL_FRect& box, const SDL_FRect& area) {
+    return box.x <= area.x - 1 && box.y <= area.y - 1 && box.x + box.w >= area.x + area.w + 1 &&
+           box.y + box.h >= area.y + area.h + 1;
+}
+
+} // namespace
+
+bool DrawListPainter::covers(const DrawItem& item, const SDL_FRect& area) {
+    if (const auto* f = std::get_if<DrawFill>(&item))
+        return toByte(f->color.a) == 255 && holds({f->x, f->y, f->w, f->h}, area);
+    const auto* d = std::get_if<DrawImage>(&item);
+    if (!d || toByte(d->tint.a) != 255) return false;
+    const auto box = uprightBox(d->quad);
+    if (!box || !holds(*box, area)) return false;
+    if (d->texture.empty()) return true;
+    SDL_Texture* t = textures_.get(d->texture, d->pixelHeight);
+    int tw = 0, th = 0;
+    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0) return false;
+    // A pixel at the rim of the opaque part is filtered with its see-through neighbours.
+    SDL_Rect o = TextureCache::opaqueTexels(t);
+    o = {o.x + 1, o.y + 1, o.w - 2, o.h - 2};
+    if (o.w <= 0 || o.h <= 0 || tw <= 0 || th <= 0) return false;
+    const float sx = box->w / float(tw), sy = box->h / float(th);
+    const bool mirrored = d->quad.p[1].x < d->quad.p[0].x, upsideDown = d->quad.p[0].y < d->quad.p[3].y;
+    const float x = float(mirrored ? tw - (o.x + o.w) : o.x), y = float(upsideDown ? th - (o.y + o.h) : o.y);
+    return holds({box->x + x * sx, box->y + y * sy, float(o.w) * sx, float(o.h) * sy}, area);
 }
 
 void DrawListPainter::item(const DrawItem& item) {
@@ -100,6 +162,7 @@ SDL_FRect DrawListPainter::bounds(const DrawItem& item) {
 
 void DrawListPainter::fill(const DrawFill& f) {
     const SDL_Color c = toSdlColor(f.color);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect r{f.x, f.y, f.w, f.h};
     SDL_RenderFillRectF(renderer_, &r);
@@ -130,6 +193,7 @@ void DrawListPainter::text(const DrawText& t) {
 
 void DrawListPainter::line(const DrawLine& l) {
     const auto v = lineStrip(l);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     if (!v.empty()) SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), nullptr, 0);
 }
 
@@ -148,14 +212,13 @@ void DrawListPainter::quad(SDL_Texture* texture, const Quad& q, SDL_Color color)
     const bool rectangle = std::fabs(across.x * up.x + across.y * up.y) < 0.01f * w * h;
     if (!texture && upright) {
         const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), w, h};
+        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    // An opaque picture drawn at full strength covers what is under it: no blending to do.
     if (texture) {
-        const bool covers = color.a == 255 && TextureCache::isOpaque(texture);
-        SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, solid_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     if (texture && rectangle) {
         const Vec2 centre = (p[0] + p[2]) * 0.5f;
@@ -182,6 +245,7 @@ void DrawListPainter::quad(SDL_Texture* texture, const Quad& q, SDL_Color color)
     for (int i = 0; i < 4; ++i)
         v[i] = {{p[i].x, p[i].y}, color, uv[i]};
     const SDL_Vertex first[3] = {v[0], v[1], v[2]}, second[3] = {v[0], v[2], v[3]};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, first, 3, nullptr, 0);
     SDL_RenderGeometry(renderer_, texture, second, 3, nullptr, 0);
 }

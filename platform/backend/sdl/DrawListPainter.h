@@ -27,6 +27,12 @@ class DrawListPainter {
     const TextCache& texts() const { return texts_; }
 
   private:
+    std::vector<SDL_FRect> boxesOf(const DrawList& list);
+    // The list's items that show in the area, from the last one that covers it.
+    void paintArea(const DrawList& list, const SDL_FRect& area, const std::vector<SDL_FRect>& boxes);
+    // Whether the item paints every pixel of the area opaque.
+    bool covers(const DrawItem& item, const SDL_FRect& area);
+    void endFrame(const DrawList& list);
     void item(const DrawItem& item);
     static Quad textQuad(const DrawText& t, const TextRun& run);
     void fill(const DrawFill& f);
@@ -39,6 +45,7 @@ class DrawListPainter {
     SDL_Renderer* renderer_;
     TextureCache textures_;
     TextCache texts_;
+    bool solid_ = false; // the item now drawn paints only opaque pixels where it is drawn
 };
 
 } // namespace eng

@@ -24,8 +24,9 @@ class TextureCache {
 
     // The raster height for a drawn height: the smallest step at or above it, within limits.
     static int rasterHeight(float pixelHeight);
-    // Whether every pixel of a picture this cache made is opaque.
-    static bool isOpaque(SDL_Texture* texture);
+    // The rectangle of a picture this cache made whose pixels are all opaque; empty for none (and
+    // for other textures).
+    static SDL_Rect opaqueTexels(SDL_Texture* texture);
 
   private:
     SDL_Texture* load(const std::string& path, int height);
