@@ -7,6 +7,7 @@
 #include "tests/sdl/SdlTestKit.h"
 
 #include <filesystem>
+#include <fstream>
 
 using namespace sdltest;
 using eng::DrawFill;
@@ -195,4 +196,49 @@ TEST_F(PartialPaint, TheCompositorPaintsOnlyAFrameThatDiffersOrWasLost) {
     compositor.forget();
     EXPECT_TRUE(compositor.present(screen.painter(), frame(40, true), false));
     EXPECT_EQ(differing(screen, whole, 320, 200), 0);
+}
+
+// Pictures rasterised once are read back from the disk cache in later runs, and a damaged entry is
+// made again rather than shown.
+TEST_F(PartialPaint, RastersComeBackFromTheDiskCacheAndADamagedOneIsMadeAgain) {
+    testkit::TempDir cacheDir;
+    const eng::RasterCache disk(cacheDir.path().string());
+    const DrawList list = frame(20, true);
+    SoftwareTarget fresh(q.engine, 320, 200);
+    fresh.paint(list);
+    auto entries = [&] {
+        std::vector<std::filesystem::path> out;
+        for (const auto& e : std::filesystem::directory_iterator(cacheDir.path()))
+            out.push_back(e.path());
+        return out;
+    };
+    auto paintedWithCache = [&] {
+        auto target = std::make_unique<SoftwareTarget>(q.engine, 320, 200);
+        eng::DrawListPainter painter(target->renderer(), q.engine, &disk);
+        painter.paint(list);
+        SDL_RenderPresent(target->renderer());
+        return target;
+    };
+    EXPECT_EQ(differing(*paintedWithCache(), fresh, 320, 200), 0);
+    const auto kept = entries();
+    ASSERT_EQ(kept.size(), 3u) << "the wall, and the ball at two sizes";
+    EXPECT_EQ(differing(*paintedWithCache(), fresh, 320, 200), 0) << "read back";
+
+    const auto size = std::filesystem::file_size(kept[0]);
+    const std::string damages[] = {"a flipped pixel", "cut short", "not a raster at all"};
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(damage);
+        std::string bytes;
+        {
+            std::ifstream in(kept[0], std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        if (damage == "a flipped pixel") bytes[bytes.size() - 7] ^= 0x5a;
+        if (damage == "cut short") bytes.resize(bytes.size() / 2);
+        if (damage == "not a raster at all") bytes = "<svg>";
+        std::ofstream(kept[0], std::ios::binary) << bytes;
+        EXPECT_EQ(differing(*paintedWithCache(), fresh, 320, 200), 0);
+        EXPECT_EQ(std::filesystem::file_size(kept[0]), size) << "made again";
+    }
+    EXPECT_FALSE(eng::RasterCache("").find("<svg/>", 10)) << "no folder keeps nothing";
 }

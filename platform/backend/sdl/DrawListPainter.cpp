@@ -10,8 +10,8 @@
 
 namespace eng {
 
-DrawListPainter::DrawListPainter(SDL_Renderer* renderer, Engine& engine)
-    : renderer_(renderer), textures_(renderer, engine), texts_(renderer, engine) {}
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk)
+    : renderer_(renderer), textures_(renderer, engine, disk), texts_(renderer, engine) {}
 
 void DrawListPainter::paint(const DrawList& list) {
     int w = 0, h = 0;

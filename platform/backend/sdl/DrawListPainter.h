@@ -14,7 +14,8 @@ class Engine;
 // Draws a frame's draw list on one SDL renderer, back to front, keeping the renderer's textures.
 class DrawListPainter {
   public:
-    DrawListPainter(SDL_Renderer* renderer, Engine& engine);
+    // Pictures come from `disk` when it holds them (see TextureCache).
+    DrawListPainter(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk = nullptr);
     // Clears the target and draws the list, scaled to the target when their sizes differ.
     void paint(const DrawList& list);
     // Paints the list again only inside the areas, on a target of the list's own size, over what it

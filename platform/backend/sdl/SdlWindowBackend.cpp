@@ -60,7 +60,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const W
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     b->vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
-    b->painter_ = std::make_unique<DrawListPainter>(b->renderer_, engine);
+    b->painter_ = std::make_unique<DrawListPainter>(b->renderer_, engine, &b->rasters_);
     b->compositor_ = std::make_unique<FrameCompositor>(b->renderer_);
     b->updateScreen(engine);
     return b;
@@ -125,7 +125,7 @@ bool SdlWindowBackend::pollEvents(Engine& engine) {
             break;
         case SDL_RENDER_DEVICE_RESET: // the textures are gone with the device
             compositor_->forget();
-            painter_ = std::make_unique<DrawListPainter>(renderer_, engine);
+            painter_ = std::make_unique<DrawListPainter>(renderer_, engine, &rasters_);
             break;
         default:
             add(pointer_.translate(e, frame_));

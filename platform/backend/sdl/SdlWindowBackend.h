@@ -36,6 +36,7 @@ class SdlWindowBackend : public Backend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
+    RasterCache rasters_{RasterCache::defaultFolder()};
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<FrameCompositor> compositor_;
     Mixer mixer_;

@@ -77,8 +77,8 @@ SDL_Rect TextureCache::opaqueTexels(SDL_Texture* texture) {
     return r ? *r : SDL_Rect{};
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine)
-    : renderer_(renderer), engine_(engine), textures_(kKeepFrames, [](SDL_Texture*& t) {
+TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk)
+    : renderer_(renderer), engine_(engine), disk_(disk), textures_(kKeepFrames, [](SDL_Texture*& t) {
           if (!t) return;
           delete static_cast<SDL_Rect*>(SDL_GetTextureUserData(t));
           SDL_DestroyTexture(t);
@@ -99,13 +99,20 @@ SDL_Texture* TextureCache::load(const std::string& path, int height) {
     const auto bytes = engine_.assets().readText(path);
     std::string why = bytes ? readable(path, *bytes) : "cannot read the file";
     SDL_Surface* surface = nullptr;
+    SDL_Rect opaque{};
     if (why.empty()) {
-        SDL_RWops* data = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-        surface = height ? IMG_LoadSizedSVG_RW(data, 0, height) : IMG_Load_RW(data, 0);
-        SDL_RWclose(data);
+        if (auto kept = disk_ && height ? disk_->find(*bytes, height) : std::nullopt) {
+            surface = kept->surface, opaque = kept->opaque;
+        } else {
+            SDL_RWops* data = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+            surface = height ? IMG_LoadSizedSVG_RW(data, 0, height) : IMG_Load_RW(data, 0);
+            SDL_RWclose(data);
+            if (surface) opaque = opaqueRect(surface);
+            if (surface && disk_ && height) disk_->keep(*bytes, height, surface, opaque);
+        }
     }
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (texture) SDL_SetTextureUserData(texture, new SDL_Rect(opaqueRect(surface)));
+    if (texture) SDL_SetTextureUserData(texture, new SDL_Rect(opaque));
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
         if (why.empty()) why = SDL_GetError();
