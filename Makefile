@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test debug asan format bench clean
+.PHONY: deps configure build run test debug asan format bench bench-window clean
 
 deps:
 	@bash tools/install_deps.sh
@@ -28,6 +28,10 @@ debug:
 
 bench: build
 	./$(BUILD)/bench/engine-bench
+
+# The game in a real window next to the floor of the same renderer (starts Xvfb when there is no display).
+bench-window: build
+	./$(BUILD)/bench/window-bench
 
 format:
 	@find platform shell pieces games app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
