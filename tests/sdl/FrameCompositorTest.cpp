@@ -198,6 +198,22 @@ TEST_F(PartialPaint, TheCompositorPaintsOnlyAFrameThatDiffersOrWasLost) {
     EXPECT_EQ(differing(screen, whole, 320, 200), 0);
 }
 
+// The background stays while the ball rolls, so the compositor keeps it as a picture of its own
+// after a few frames; then the background changes, and later the ball goes.
+TEST_F(PartialPaint, KeepingTheUnchangedBottomAsOnePictureGivesTheSamePixels) {
+    SoftwareTarget screen(q.engine, 320, 200), whole(q.engine, 320, 200);
+    eng::FrameCompositor compositor(screen.renderer());
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        DrawList l = frame(20 + 7.5f * float(i), i < 10, i < 6 ? 1 : 0.5f);
+        if (i >= 8) std::get<DrawFill>(l.items[0]).color = {1, 0, 0, 1};
+        if (i >= 8) std::get<DrawImage>(l.items[1]).tint = {1, 1, 1, 0.5f};
+        compositor.present(screen.painter(), l, false);
+        whole.paint(l);
+        EXPECT_EQ(differing(screen, whole, 320, 200), 0);
+    }
+}
+
 // Pictures rasterised once are read back from the disk cache in later runs, and a damaged entry is
 // made again rather than shown.
 TEST_F(PartialPaint, RastersComeBackFromTheDiskCacheAndADamagedOneIsMadeAgain) {

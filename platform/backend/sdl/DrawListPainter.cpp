@@ -25,12 +25,12 @@ void DrawListPainter::paint(const DrawList& list) {
     endFrame(list);
 }
 
-void DrawListPainter::paintAreas(const DrawList& list, const std::vector<SDL_Rect>& areas) {
+void DrawListPainter::paintAreas(const DrawList& list, const std::vector<SDL_Rect>& areas, const Base& base) {
     SDL_RenderSetScale(renderer_, 1, 1);
     const auto boxes = boxesOf(list);
     for (const SDL_Rect& area : areas) {
         SDL_RenderSetClipRect(renderer_, &area);
-        paintArea(list, {float(area.x), float(area.y), float(area.w), float(area.h)}, boxes);
+        paintArea(list, {float(area.x), float(area.y), float(area.w), float(area.h)}, boxes, base);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     endFrame(list);
@@ -45,18 +45,24 @@ std::vector<SDL_FRect> DrawListPainter::boxesOf(const DrawList& list) {
 }
 
 void DrawListPainter::paintArea(const DrawList& list, const SDL_FRect& area,
-                                const std::vector<SDL_FRect>& boxes) {
-    // What lies under the last item that covers the area with opaque pixels does not show.
+                                const std::vector<SDL_FRect>& boxes, const Base& base) {
+    // What lies under the last item that covers the area with opaque pixels does not show, nor
+    // what lies under the base's picture of the first items.
+    const std::size_t under = base.texture ? base.items : 0;
     std::size_t first = list.items.size();
-    while (first > 0 && !covers(list.items[first - 1], area))
+    while (first > under && !covers(list.items[first - 1], area))
         --first;
-    if (first == 0) {
+    if (first > under) {
+        --first;
+    } else if (under) {
+        const SDL_Rect r{int(area.x), int(area.y), int(area.w), int(area.h)};
+        SDL_SetTextureBlendMode(base.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, base.texture, &r, &r);
+    } else {
         const SDL_Color clear = toSdlColor(list.clear);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderFillRectF(renderer_, &area);
-    } else {
-        --first;
     }
     for (std::size_t i = first; i < list.items.size(); ++i)
         if (SDL_HasIntersectionF(&boxes[i], &area)) {
