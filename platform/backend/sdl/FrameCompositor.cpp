@@ -55,8 +55,10 @@ bool FrameCompositor::makeTarget(int w, int h) {
 bool FrameCompositor::present(DrawListPainter& painter, const DrawList& list, bool exposed) {
     const bool same = shown_ && list == painted_;
     if (same && !exposed) return false;
-    if (list.width <= 0 || list.height <= 0 || !makeTarget(list.width, list.height)) {
-        painter.paint(list); // a renderer without target textures paints every frame whole
+    // The first picture goes straight to the window, sooner; the texture is painted from the next
+    // change on. A renderer without target textures paints every frame whole.
+    if (!shown_ || list.width <= 0 || list.height <= 0 || !makeTarget(list.width, list.height)) {
+        painter.paint(list);
         kept_ = false;
     } else {
         if (!(kept_ && list == painted_)) {
