@@ -158,9 +158,9 @@ void SdlWindowBackend::present(Engine& engine) {
 }
 
 void SdlWindowBackend::waitForFrame(double stillSeconds) {
-    // A still game wakes at least this often: the frame time stays within its cap, and whatever
-    // goes on by real time alone (an ad loading) shows.
-    constexpr double kLongestWait = 0.1;
+    // A still game wakes at least this often: its frame time stays below the cap of 0.1 s, and
+    // whatever goes on by real time alone (an ad loading) shows.
+    constexpr double kLongestWait = 0.09;
     const double freq = double(SDL_GetPerformanceFrequency());
     auto since = [&](Uint64 t) { return double(SDL_GetPerformanceCounter() - t) / freq; };
     if (!lastTick_) return;
