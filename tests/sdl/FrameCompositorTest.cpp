@@ -241,7 +241,8 @@ TEST_F(PartialPaint, RastersComeBackFromTheDiskCacheAndADamagedOneIsMadeAgain) {
     EXPECT_EQ(differing(*paintedWithCache(), fresh, 320, 200), 0) << "read back";
 
     const auto size = std::filesystem::file_size(kept[0]);
-    const std::string damages[] = {"a flipped pixel", "cut short", "not a raster at all"};
+    const std::string damages[] = {"a flipped pixel", "a flipped header byte", "cut short",
+                                   "not a raster at all"};
     for (const std::string& damage : damages) {
         SCOPED_TRACE(damage);
         std::string bytes;
@@ -250,6 +251,7 @@ TEST_F(PartialPaint, RastersComeBackFromTheDiskCacheAndADamagedOneIsMadeAgain) {
             bytes.assign(std::istreambuf_iterator<char>(in), {});
         }
         if (damage == "a flipped pixel") bytes[bytes.size() - 7] ^= 0x5a;
+        if (damage == "a flipped header byte") bytes[36] ^= 0x01; // the opaque part's box
         if (damage == "cut short") bytes.resize(bytes.size() / 2);
         if (damage == "not a raster at all") bytes = "<svg>";
         std::ofstream(kept[0], std::ios::binary) << bytes;

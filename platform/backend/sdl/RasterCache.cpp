@@ -24,7 +24,7 @@ struct Header {
     std::uint64_t key;
     std::uint32_t format, w, h;
     std::int32_t opaque[4];
-    std::uint64_t checksum; // of the pixels
+    std::uint64_t checksum; // of the rest of the header and the pixels
 };
 
 // FNV-1a over bytes, then mixed with a number: the entry's key.
@@ -48,6 +48,11 @@ std::uint64_t checksumOf(const void* data, std::size_t size) {
         h ^= h >> 32;
     }
     return hashOf(p + i, size - i, h);
+}
+
+std::uint64_t sealOf(Header h, const void* pixels, std::size_t size) {
+    h.checksum = 0;
+    return hashOf(&h, sizeof h, checksumOf(pixels, size));
 }
 
 std::uint64_t keyOf(const std::string& bytes, int height) {
@@ -85,17 +90,17 @@ std::optional<RasterCache::Raster> RasterCache::find(const std::string& bytes, i
     bool ok = std::fread(&h, sizeof h, 1, f) == 1 && !std::memcmp(h.magic, kMagic, sizeof kMagic) &&
               h.key == key && h.w > 0 && h.h > 0 && h.w <= kMaxSurfaceSide && h.h <= kMaxSurfaceSide &&
               SDL_BYTESPERPIXEL(h.format) == 4 && !SDL_ISPIXELFORMAT_FOURCC(h.format);
+    const std::size_t size = ok ? std::size_t(h.w) * h.h * 4 : 0;
+    std::error_code e;
+    ok = ok && fs::file_size(path, e) == sizeof h + size; // before making room for the pixels
     if (ok) s = SDL_CreateRGBSurfaceWithFormat(0, int(h.w), int(h.h), 32, h.format);
-    ok = s && s->pitch == int(h.w) * 4;
-    const std::size_t size = std::size_t(h.w) * h.h * 4;
-    ok = ok && std::fread(s->pixels, 1, size, f) == size && std::fgetc(f) == EOF &&
-         checksumOf(s->pixels, size) == h.checksum;
+    ok = s && s->pitch == int(h.w) * 4 && std::fread(s->pixels, 1, size, f) == size &&
+         sealOf(h, s->pixels, size) == h.checksum;
     std::fclose(f);
     if (!ok) {
         if (s) SDL_FreeSurface(s);
         return std::nullopt;
     }
-    std::error_code e;
     fs::last_write_time(path, fs::file_time_type::clock::now(), e); // used now: trimmed last
     return Raster{s, {h.opaque[0], h.opaque[1], h.opaque[2], h.opaque[3]}};
 }
@@ -111,7 +116,7 @@ void RasterCache::keep(const std::string& bytes, int height, SDL_Surface* surfac
     h.w = std::uint32_t(surface->w), h.h = std::uint32_t(surface->h);
     h.opaque[0] = opaque.x, h.opaque[1] = opaque.y, h.opaque[2] = opaque.w, h.opaque[3] = opaque.h;
     const std::size_t size = std::size_t(surface->w) * std::size_t(surface->h) * 4;
-    h.checksum = checksumOf(surface->pixels, size);
+    h.checksum = sealOf(h, surface->pixels, size);
     // Written aside and renamed, so that a run reading it meanwhile never sees half of it.
     const std::string path = pathFor(h.key);
     const std::string part = path + ".part" + std::to_string(getpid());
