@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test debug asan format format-check bench install uninstall package clean
+.PHONY: deps configure build run test debug asan format format-check bench bench-window install uninstall package clean
 
 deps:
 	@bash tools/install_deps.sh
@@ -47,6 +47,10 @@ bench: build
 	./$(BUILD)/bench/cups-bench
 
 SOURCES = $(shell find $(wildcard platform shell pieces games app tests bench) -name '*.cpp' -o -name '*.h')
+
+# The game in a real window next to the floor of the same renderer (starts Xvfb when there is no display).
+bench-window: build
+	./$(BUILD)/bench/window-bench
 
 format:
 	@clang-format -i $(SOURCES)

@@ -6,8 +6,11 @@
 #include "platform/core/Overlay.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsImpl.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneLoader.h"
+
+#include <limits>
 
 namespace eng {
 
@@ -129,5 +132,19 @@ void Engine::runFrame(float realSeconds) {
 }
 
 const DrawList& Engine::drawList() const { return renderer_->list(); }
+
+double Engine::stillFor() {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    if (!scene_) return never;
+    if (pendingScene_ || !pendingLoad_.empty() || input_->pointer().held || (ads_ && ads_->coversGame()))
+        return 0;
+    for (const Component* c : scene_->componentsInOrder())
+        if (runnable(c) && (!c->started_ || c->stepsBySelf())) return 0;
+    if (const b2World* world = physics_->impl().world.get())
+        for (const b2Body* b = world->GetBodyList(); b; b = b->GetNext())
+            if (b->IsAwake()) return 0;
+    if (!(clock.rate > 0)) return never; // routines wait on a clock that stands still
+    return std::max(0.0, (routines.nextDue() - clock.time) / clock.rate);
+}
 
 } // namespace eng
