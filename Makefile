@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test debug asan soak fuzz format format-check bench install uninstall package clean
+.PHONY: deps configure build run test debug asan soak fuzz format format-check bench bench-window install uninstall package clean
 
 deps:
 	@bash tools/install_deps.sh
@@ -59,8 +59,14 @@ package: deps
 
 bench: build
 	./$(BUILD)/bench/engine-bench
+	./$(BUILD)/bench/tracing-bench
+	./$(BUILD)/bench/cups-bench
 
 SOURCES = $(shell find $(wildcard platform shell pieces games app tests bench fuzz) -name '*.cpp' -o -name '*.h')
+
+# The game in a real window next to the floor of the same renderer (starts Xvfb when there is no display).
+bench-window: build
+	./$(BUILD)/bench/window-bench
 
 format:
 	@clang-format -i $(SOURCES)

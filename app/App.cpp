@@ -134,15 +134,20 @@ bool App::setUp(int argc, char** argv, ExtraTypes extra) {
     maxFrames_ = o_.frames;
     if (o_.headless && o_.seconds > 0) maxFrames_ = long(std::ceil(o_.seconds * 60));
     if (o_.headless && !maxFrames_) maxFrames_ = o_.autoplay ? 60 * 60 * 10 : o_.replay.empty() ? 60 * 60 : 0;
-    // A recording holds frame numbers, not frame times: recorded and replayed runs step by a fixed
-    // 1/60 s in a window too (the display's refresh still paces them), so a replay is the same run.
-    fixedStep_ = !o_.record.empty() || !o_.replay.empty();
+    // A recording holds frame numbers, not frame times, and an autoplay player times its actions in
+    // frames: such runs step by a fixed 1/60 s in a window too (the display's refresh still paces
+    // them), so a replay is the same run and an autoplay plays as it does headless.
+    fixedStep_ = !o_.record.empty() || !o_.replay.empty() || o_.autoplay;
+    mayWait_ = !o_.headless && !fixedStep_;
     started_ = std::chrono::steady_clock::now();
     exitCode_ = 0;
     return true;
 }
 
 bool App::step() {
+    // A still game waits for input in a window; a recorded, replayed or autoplayed run steps on at the
+    // display's pace, frame by frame as it was counted.
+    if (frames_) backend_->waitForFrame(mayWait_ ? engine_.stillFor() : 0);
     if (engine_.quitRequested() || !backend_->pollEvents(engine_)) return false;
     if (autoplay_ && (status_ = autoplay_->beforeFrame()) != AutoplayPlayer::Status::Playing) return false;
     const float real = backend_->frameSeconds();

@@ -19,8 +19,8 @@ class App {
     // Reads the command line, opens the stored values, the backend and the first scene. False when
     // the run ends here; exitCode() then tells how.
     bool setUp(int argc, char** argv, ExtraTypes extra = nullptr);
-    // One frame: the window's events, the autoplay's look, the frame, the picture. False when the
-    // run is over.
+    // One frame: the wait for it, the window's events, the autoplay's look, the frame, the picture.
+    // False when the run is over.
     bool step();
     // Screenshot, dump, the autoplay's verdict. Returns the exit code.
     int finish();
@@ -35,6 +35,7 @@ class App {
     long maxFrames_ = 0;
     long frames_ = 0;
     bool fixedStep_ = false;
+    bool mayWait_ = false; // a still game may wait for input
     std::chrono::steady_clock::time_point started_;
     int exitCode_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/games.h"
 #include "platform/Engine.h"
 
 #include <cerrno>
@@ -52,11 +53,13 @@ bool toDouble(const std::string& s, double& out) {
     return true;
 }
 
+constexpr long kMinSide = 64, kMaxSide = 16384; // window pixels
+
 bool toSize(const std::string& s, int& w, int& h) {
     const auto x = s.find('x');
     long lw = 0, lh = 0;
     if (x == std::string::npos || !toLong(s.substr(0, x), lw) || !toLong(s.substr(x + 1), lh)) return false;
-    if (lw < 64 || lh < 64 || lw > 16384 || lh > 16384) return false;
+    if (lw < kMinSide || lh < kMinSide || lw > kMaxSide || lh > kMaxSide) return false;
     w = int(lw);
     h = int(lh);
     return true;
@@ -79,9 +82,14 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
     const std::map<std::string, Setter> withValue = {
         {"--scene",
          [&](const std::string& v) {
-             // A name no scene file can have is a mistake in the command, not a missing file.
+             // Scenes are named as the menu names them ("1", "menu"), never as files.
+             if (v.find_first_of("/\\") != std::string::npos)
+                 return "--scene takes a scene name such as 1 or menu, not a path: " + v;
+             if (v.find('.') != std::string::npos)
+                 return "--scene takes a scene name such as 1 or menu, without a suffix: " + v;
+             // Any other name no scene file can have is a mistake in the command, not a missing file.
              if (!eng::Engine::isPlainSceneName(v))
-                 return std::string("--scene takes a scene name such as menu or 1");
+                 return std::string("--scene takes a scene name such as 1 or menu");
              o.scene = v;
              o.sceneGiven = true;
              return std::string();
@@ -103,7 +111,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         {"--prefs", text("--prefs", o.prefs)},
         {"--window",
          [&](const std::string& v) {
-             if (!toSize(v, o.width, o.height)) return std::string("--window takes WxH, e.g. 1280x720");
+             if (!toSize(v, o.width, o.height))
+                 return "--window takes WxH with each side from " + std::to_string(kMinSide) + " to " +
+                        std::to_string(kMaxSide) + " pixels, e.g. 1280x720; not " + v;
              o.windowGiven = true;
              return std::string();
          }},
@@ -161,6 +171,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv) {
         r.error = "give --frames or --seconds, not both";
     else if (!o.replay.empty() && !o.record.empty() && o.replay == o.record)
         r.error = "--replay and --record name the same file";
+    else if (o.autoplayLosing && !makeAutoplay(o.scene, true) && makeAutoplay(o.scene, false))
+        r.error = "level " + o.scene + " has no losing play";
     return r;
 }
 

@@ -4,7 +4,12 @@
 #include "games/balls/ballsGame.h"
 #include "games/cards/cardsGame.h"
 #include "games/coins/coinsGame.h"
+#include "games/cups/cupsGame.h"
+#include "games/fruit/fruitGame.h"
 #include "games/puzzle/puzzleGame.h"
+#include "games/quiz/quizGame.h"
+#include "games/runner/runnerGame.h"
+#include "games/tracing/tracingGame.h"
 #include "pieces/registerPieces.h"
 #include "shell/registerShell.h"
 
@@ -21,7 +26,12 @@ const std::vector<const GameEntry*>& games() {
         &ballsGame,
         &cardsGame,
         &coinsGame,
+        &cupsGame,
+        &fruitGame,
         &puzzleGame,
+        &quizGame,
+        &runnerGame,
+        &tracingGame,
     };
     // clang-format on
     return table;

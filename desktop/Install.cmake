@@ -7,7 +7,11 @@ set(FN_PACKAGE_MAINTAINER "First Numbers developers <team@first-numbers.example.
     "The Debian package's maintainer")
 
 install(TARGETS first-numbers RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/first-numbers)
+add_executable(fn-compact-json ${CMAKE_SOURCE_DIR}/tools/compact_json.cpp)
+target_link_libraries(fn-compact-json PRIVATE nlohmann_json::nlohmann_json)
+install(CODE "set(FN_ASSETS_SRC \"${CMAKE_SOURCE_DIR}/assets\")
+set(FN_COMPACT_JSON \"$<TARGET_FILE:fn-compact-json>\")
+include(\"${CMAKE_SOURCE_DIR}/desktop/InstallAssets.cmake\")")
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/${FN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/desktop/${FN_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -20,7 +24,7 @@ if(SDL_SOURCES)
   add_executable(fn-svg-to-png ${CMAKE_SOURCE_DIR}/tools/art/svg_to_png.c)
   target_link_libraries(fn-svg-to-png PRIVATE SDL2::SDL2 SDL2_image::SDL2_image)
   set(icon_pngs)
-  foreach(size 16 24 32 48 64 128 256 512)
+  foreach(size 16 22 24 32 48 64 128 256)
     set(dir ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps)
     add_custom_command(OUTPUT ${dir}/${FN_APP_ID}.png
                        COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
@@ -42,6 +46,7 @@ set(CPACK_PACKAGE_CONTACT ${FN_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${FN_PROJECT_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dependencies from the shared libraries it links
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, fonts-quicksand") # its fonts link to theirs
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

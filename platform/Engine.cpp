@@ -6,8 +6,11 @@
 #include "platform/core/Overlay.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsImpl.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneLoader.h"
+
+#include <limits>
 
 namespace eng {
 
@@ -79,7 +82,10 @@ void Engine::replaceScene(std::unique_ptr<Scene> next) {
     scene_->loadShown();
 }
 
-void Engine::loadScene(const std::string& name) { pendingLoad_ = name; }
+void Engine::loadScene(const std::string& name, std::function<void()> onLoaded) {
+    pendingLoad_ = name;
+    pendingLoaded_ = std::move(onLoaded);
+}
 
 namespace {
 bool runnable(const Component* c) { return c->enabled && c->object().shownInScene(); }
@@ -117,12 +123,28 @@ void Engine::runFrame(float realSeconds) {
     if (pendingScene_) replaceScene(std::move(pendingScene_));
     if (!pendingLoad_.empty()) {
         const std::string name = std::move(pendingLoad_);
+        const auto loaded = std::move(pendingLoaded_);
         pendingLoad_.clear();
-        loadSceneNow(name);
+        pendingLoaded_ = nullptr;
+        if (loadSceneNow(name) && loaded) loaded();
     }
     renderer_->build(); // 8; the backend draws the list and mixes audio().takeStarts()
 }
 
 const DrawList& Engine::drawList() const { return renderer_->list(); }
+
+double Engine::stillFor() {
+    constexpr double never = std::numeric_limits<double>::infinity();
+    if (!scene_) return never;
+    if (pendingScene_ || !pendingLoad_.empty() || input_->pointer().held || (ads_ && ads_->coversGame()))
+        return 0;
+    for (const Component* c : scene_->componentsInOrder())
+        if (runnable(c) && (!c->started_ || c->stepsBySelf())) return 0;
+    if (const b2World* world = physics_->impl().world.get())
+        for (const b2Body* b = world->GetBodyList(); b; b = b->GetNext())
+            if (b->IsAwake()) return 0;
+    if (!(clock.rate > 0)) return never; // routines wait on a clock that stands still
+    return std::max(0.0, (routines.nextDue() - clock.time) / clock.rate);
+}
 
 } // namespace eng

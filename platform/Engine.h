@@ -7,6 +7,7 @@
 #include "platform/core/Routines.h"
 #include "platform/core/Scene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,8 +63,10 @@ class Engine {
     // Installs a scene built in code (tests, tools), as a load would (at the frame's end if called
     // during a frame).
     void setScene(std::unique_ptr<Scene> scene);
-    // Loads at the end of this frame (what components call).
-    void loadScene(const std::string& name);
+    // Loads at the end of this frame (what components call). `onLoaded` runs once the new scene is in
+    // place, never when the load is refused; it outlives the scene that asked, so it must not point
+    // into it.
+    void loadScene(const std::string& name, std::function<void()> onLoaded = {});
     static bool isPlainSceneName(const std::string& name);
 
     void quit() { quit_ = true; }
@@ -73,6 +76,11 @@ class Engine {
     // destroys and a requested load, then the draw list and the sounds of the frame.
     void runFrame(float realSeconds);
     const DrawList& drawList() const;
+    // Real seconds for which the frames to come change nothing unless input comes: 0 while anything
+    // goes on by itself (a component to start or stepping by itself, an awake body, a held pointer,
+    // a full-screen ad, a scene to load); otherwise until the next timed routine falls due, or
+    // infinity. A window may wait that long for input instead of stepping.
+    double stillFor();
 
     // Scene faults (a missing object, an empty reference) are logged, never thrown.
     void fault(const std::string& message) { log.line("scene: " + message); }
@@ -88,6 +96,7 @@ class Engine {
     std::unique_ptr<AdService> ads_;
     std::unique_ptr<Scene> scene_;
     std::string pendingLoad_;
+    std::function<void()> pendingLoaded_;
     std::unique_ptr<Scene> pendingScene_;
     bool inFrame_ = false;
     bool quit_ = false;

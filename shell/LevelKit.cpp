@@ -15,6 +15,17 @@ sescal* soundBoard(const eng::Component& caller, const eng::SceneObject* carrier
     return nullptr;
 }
 
+namespace {
+
+// The end panel's two looks: the medal ("Tebrik") on a win, the friendly try-again face
+// ("TekrarDene") on a loss. A panel without them is shown as it is.
+void chooseLook(eng::SceneObject& panel, LevelOutcome outcome) {
+    if (eng::SceneObject* praise = panel.child("Tebrik")) praise->setShown(outcome == LevelOutcome::Won);
+    if (eng::SceneObject* again = panel.child("TekrarDene")) again->setShown(outcome == LevelOutcome::Lost);
+}
+
+} // namespace
+
 void endLevel(eng::Component& caller, sescal* board, const LevelEnd& end) {
     if (end.stopClock) caller.engine().clock.rate = 0;
     if (board) {
@@ -24,10 +35,10 @@ void endLevel(eng::Component& caller, sescal* board, const LevelEnd& end) {
             board->playFail();
     }
     if (!end.showPanel) return;
-    if (end.panel)
-        end.panel->setShown(true);
-    else
-        showCanvasPanel(caller);
+    eng::SceneObject* panel = end.panel ? end.panel : canvasPanel(caller);
+    if (!panel) return;
+    chooseLook(*panel, end.outcome);
+    panel->setShown(true);
 }
 
 bool playBurst(const eng::SceneObject& obj) {

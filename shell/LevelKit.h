@@ -24,7 +24,8 @@ struct LevelEnd {
 };
 
 // The end of a level: the clock stopped (when asked), the applause on a win or the fail sound on a
-// loss through `board` (none when it is null), and the end panel shown.
+// loss through `board` (none when it is null), and the end panel shown in the look of the outcome:
+// the medal on a win, a friendly try-again face on a loss (its children "Tebrik" and "TekrarDene").
 void endLevel(eng::Component& caller, sescal* board, const LevelEnd& end);
 
 // Plays the first particle emitter among the object's children (depth first); false when none.

@@ -23,19 +23,20 @@ VelmoScript* bolumSec::ads() {
     return v;
 }
 
-void bolumSec::reklamsayac() {
-    eng::Prefs& prefs = engine().prefs;
+void bolumSec::countVisit(eng::Engine& engine, VelmoScript* ads) {
+    eng::Prefs& prefs = engine.prefs;
     const long long seen = prefs.getInt(kCounter);
     prefs.setInt(kCounter, seen < LLONG_MAX ? seen + 1 : seen);
-    if (prefs.getInt(kCounter) % 3 == 0)
-        if (VelmoScript* v = ads()) v->RequestInterstitial();
+    if (prefs.getInt(kCounter) % 3 == 0 && ads) ads->RequestInterstitial();
     if (prefs.getInt(kCounter) > 1000) prefs.setInt(kCounter, 0);
 }
 
-void bolumSec::yukle(int level) {
-    engine().clock.rate = 1;
-    if (VelmoScript* v = ads(); v && v->bannerView) v->bannerView->hide();
-    engine().loadScene(std::to_string(level));
+void bolumSec::openLevel(eng::Engine& engine, const std::string& scene, VelmoScript* ads) {
+    engine.clock.rate = 1;
+    // The banner outlives this scene, so the hide holds the banner, not the component.
+    std::function<void()> hideBanner;
+    if (ads && ads->bannerView) hideBanner = [banner = ads->bannerView] { banner->hide(); };
+    engine.loadScene(scene, std::move(hideBanner));
 }
 
 void bolumSec::anamenu() {

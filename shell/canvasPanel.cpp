@@ -6,14 +6,15 @@
 
 namespace fn {
 
-void showCanvasPanel(eng::Component& caller, bool shown) {
+eng::SceneObject* canvasPanel(eng::Component& caller) {
     eng::SceneObject* canvas = caller.object().scene()->find("Canvas");
     eng::SceneObject* panel = canvas ? canvas->child("Panel") : nullptr;
-    if (!panel) {
-        caller.engine().fault(caller.object().path() + ": no \"Panel\" under a shown \"Canvas\"");
-        return;
-    }
-    panel->setShown(shown);
+    if (!panel) caller.engine().fault(caller.object().path() + ": no \"Panel\" under a shown \"Canvas\"");
+    return panel;
+}
+
+void showCanvasPanel(eng::Component& caller, bool shown) {
+    if (eng::SceneObject* panel = canvasPanel(caller)) panel->setShown(shown);
 }
 
 } // namespace fn

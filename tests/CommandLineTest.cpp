@@ -16,7 +16,7 @@ fn::ParseResult parse(std::vector<const char*> args) {
 
 TEST(CommandLineTest, ReadsEveryOption) {
     const auto r = parse({"--scene",
-                          "3",
+                          "1", // a level with a losing play, for --autoplay=lose
                           "--assets",
                           "a",
                           "--lang",
@@ -46,7 +46,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
                           "s.txt"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
-    EXPECT_EQ(o.scene, "3");
+    EXPECT_EQ(o.scene, "1");
     EXPECT_TRUE(o.sceneGiven);
     EXPECT_EQ(o.lang, "en");
     EXPECT_EQ(o.seed, 7u);
@@ -78,10 +78,33 @@ TEST(CommandLineTest, RefusesBadInputWithAReason) {
         {"--replay", ""},
         {"--assets", ""},
         {"--log", ""},
+        {"--scene", "1.json"},
+        {"--scene", "scenes/1"},
+        {"--scene", "..\\1"},
+        {"--autoplay=lose", "--scene", "2"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0]);
         EXPECT_NE(parse(args).error, "");
+    }
+}
+
+TEST(CommandLineTest, ARefusalNamesWhatWasGivenAndWhatIsTaken) {
+    const struct {
+        std::vector<const char*> args;
+        const char* error;
+    } cases[] = {
+        {{"--window", "50x50"},
+         "--window takes WxH with each side from 64 to 16384 pixels, e.g. 1280x720; not 50x50"},
+        {{"--scene", "1.json"}, "--scene takes a scene name such as 1 or menu, without a suffix: 1.json"},
+        {{"--scene", "scenes/1"}, "--scene takes a scene name such as 1 or menu, not a path: scenes/1"},
+        // The numbered balls cannot be lost; the balloons can.
+        {{"--scene", "2", "--autoplay=lose"}, "level 2 has no losing play"},
+        {{"--scene", "1", "--autoplay=lose"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1]);
+        EXPECT_EQ(parse(c.args).error, c.error);
     }
 }
 

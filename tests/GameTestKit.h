@@ -1,6 +1,7 @@
 #pragma once
 // Tests of the game itself: an engine with every game component on the shipped assets.
 #include "app/games.h"
+#include "platform/scene/SceneLoader.h"
 #include "tests/EngineTestKit.h"
 
 #include <algorithm>
@@ -34,5 +35,23 @@ struct GameEngine {
     TempDir home; // outlives the engine
     eng::Engine engine;
 };
+
+// A scene of `objects` (scene-file JSON) read as a scene file would be, not yet installed.
+inline std::unique_ptr<eng::Scene> buildScene(eng::Engine& engine, const nlohmann::json& objects) {
+    auto s = std::make_unique<eng::Scene>(engine, "fixture");
+    eng::LoadContext ctx(engine, "fixture");
+    for (const auto& o : objects)
+        eng::readObject(o, s->root(), ctx);
+    ctx.resolveRefs(s->root(), false);
+    return s;
+}
+
+// The same, installed as the running scene.
+inline eng::Scene& installScene(eng::Engine& engine, const nlohmann::json& objects) {
+    auto s = buildScene(engine, objects);
+    eng::Scene& scene = *s;
+    engine.setScene(std::move(s));
+    return scene;
+}
 
 } // namespace testkit

@@ -20,10 +20,11 @@ std::string slurp(const fs::path& p) {
 
 int sh(const std::string& cmd) { return std::system(cmd.c_str()); }
 
+// A link (a font that a font package holds) counts as the link, not as the package's file.
 std::uintmax_t treeSize(const fs::path& dir) {
     std::uintmax_t n = 0;
     for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file()) n += e.file_size();
+        if (!e.is_symlink() && e.is_regular_file()) n += e.file_size();
     return n;
 }
 
@@ -47,7 +48,8 @@ class InstallTest : public ::testing::Test {
     bool installed = false;
 };
 
-TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsAnywhereAndUninstallsCleanly) {
+// One install for every check: two at once would share the build folder's manifest.
+TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsValidatesAndUninstallsCleanly) {
     SetUpInstall();
     ASSERT_TRUE(installed) << slurp(out.file("install.txt"));
     const fs::path share = prefix / "share";
@@ -56,14 +58,19 @@ TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsAnywhereAndUninstallsClea
         if (!e.is_regular_file()) continue;
         const fs::path there = share / "first-numbers" / fs::relative(e.path(), assets);
         ASSERT_TRUE(fs::exists(there)) << there;
-        EXPECT_EQ(fs::file_size(there), e.file_size()) << there;
+        if (e.path().extension() == ".json")
+            EXPECT_EQ(nlohmann::ordered_json::parse(slurp(there)),
+                      nlohmann::ordered_json::parse(slurp(e.path())))
+                << there;
+        else
+            EXPECT_EQ(slurp(there), slurp(e.path())) << there;
     }
     const std::string id = "org.firstnumbers.FirstNumbers";
     for (const fs::path& p :
          {share / "applications" / (id + ".desktop"), share / "metainfo" / (id + ".metainfo.xml"),
           share / "icons/hicolor/scalable/apps" / (id + ".svg")})
         EXPECT_TRUE(fs::exists(p)) << p;
-    for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         EXPECT_TRUE(fs::exists(share / "icons/hicolor" / (std::to_string(size) + "x" + std::to_string(size)) /
                                "apps" / (id + ".png")))
             << size;
@@ -76,25 +83,11 @@ TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsAnywhereAndUninstallsClea
     EXPECT_EQ(sh(run), 0) << slurp(out.file("run.txt"));
     EXPECT_NE(slurp(out.file("run.txt")).find("autoplay: level 1 done in"), std::string::npos);
 
-    ASSERT_EQ(sh(std::string("'") + FN_CMAKE + "' -DMANIFEST='" + out.file("manifest.txt") + "' -P '" +
-                 FN_SOURCE_DIR + "/tools/uninstall.cmake' > /dev/null"),
-              0);
-    std::vector<std::string> left;
-    for (const auto& e : fs::recursive_directory_iterator(prefix))
-        if (!e.is_directory()) left.push_back(e.path().string());
-    EXPECT_EQ(left, std::vector<std::string>{});
-    EXPECT_FALSE(fs::exists(share / "first-numbers"));
-}
-
-TEST_F(InstallTest, TheMenuEntryAndTheDescriptionValidate) {
-    SetUpInstall();
-    ASSERT_TRUE(installed) << slurp(out.file("install.txt"));
-    const fs::path share = prefix / "share";
+    // The menu entry and the description validate, where the validators are installed.
     struct Check {
         const char* tool;
         std::string command;
     };
-    const std::string id = "org.firstnumbers.FirstNumbers";
     for (const Check& c :
          {Check{"desktop-file-validate",
                 "desktop-file-validate '" + (share / "applications" / (id + ".desktop")).string() + "'"},
@@ -107,6 +100,15 @@ TEST_F(InstallTest, TheMenuEntryAndTheDescriptionValidate) {
         EXPECT_EQ(sh(c.command + " > '" + out.file("check.txt") + "' 2>&1"), 0)
             << slurp(out.file("check.txt"));
     }
+
+    ASSERT_EQ(sh(std::string("'") + FN_CMAKE + "' -DMANIFEST='" + out.file("manifest.txt") + "' -P '" +
+                 FN_SOURCE_DIR + "/tools/uninstall.cmake' > /dev/null"),
+              0);
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(prefix))
+        if (!e.is_directory()) left.push_back(e.path().string());
+    EXPECT_EQ(left, std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(share / "first-numbers"));
 }
 
 } // namespace

@@ -193,9 +193,12 @@ TEST_F(SceneFilesTest, OnlyPlainSceneNamesAreLoaded) {
 TEST_F(SceneFilesTest, ARequestedLoadReplacesTheSceneAtTheEndOfTheFrame) {
     dir.write("scenes/next.json", R"({"objects": [{"name": "n", "components": [{"type": "Probe"}]}]})");
     auto& old = add("old");
-    old.get<Probe>()->after(0, [&] { engine.loadScene("next"); });
+    std::string loadedAs;
+    old.get<Probe>()->after(0,
+                            [&] { engine.loadScene("next", [&] { loadedAs = engine.activeSceneName(); }); });
     frames();
     EXPECT_EQ(engine.activeSceneName(), "next");
+    EXPECT_EQ(loadedAs, "next"); // told once the new scene is in place
     EXPECT_EQ(eventsOf("old"), (std::vector<std::string>{"load", "start", "update", "late"}));
     EXPECT_EQ(eventsOf("n"), (std::vector<std::string>{"load"})); // its first frame is the next one
     frames();
@@ -214,9 +217,11 @@ TEST_F(SceneFilesTest, ALoadAtOnceAskedDuringAFrameWaitsForItsEnd) {
 
 TEST_F(SceneFilesTest, AFailedRequestedLoadKeepsTheSceneRunning) {
     add("old");
-    engine.loadScene("missing");
+    bool told = false;
+    engine.loadScene("missing", [&] { told = true; });
     frames();
     EXPECT_EQ(engine.scene(), scene);
+    EXPECT_FALSE(told); // a refused load is never reported as done
     EXPECT_TRUE(engine.log.contains("scene: scenes/missing.json: cannot read the file"));
     frames();
     EXPECT_EQ(eventsOf("old").back(), "late");

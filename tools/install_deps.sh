@@ -6,6 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth clang-format desktop-file-utils appstream file
+  fonts-sil-andika fonts-quicksand
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Writes assets/scenes/3.json, the card table: 24 cards in 8 columns and 3 rows, the owl helper
-that peeks at every card when tapped, and the way back to the menu."""
+"""Writes assets/scenes/3.json, the card table: 24 cards in 8 columns and 3 rows, centred with equal
+margins on every screen shape, the owl helper that peeks at every card when tapped (in the bottom
+left corner, beside the table), and the way back to the menu (top left)."""
 import json
 import os
 
 COLS, ROWS = 8, 3
-CARD_W, CARD_H = 124, 161            # reference pixels, the art's 200x260 shape
-GAP_X, GAP_Y = 12, 18
-TABLE_CENTRE = (90, -10)             # from the canvas centre; the owl sits to the left
+CARD_W, CARD_H = 112, 146            # reference pixels, the art's 200x260 shape
+GAP_X, GAP_Y = 12, 16
+TABLE_CENTRE = (0, 0)                # the canvas centre: the corners keep the buttons
 CARD_CLIPS = ["cards/numaraDondur1", "cards/numaraDondur2", "cards/numara3"]
 STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]}
 
@@ -28,7 +29,7 @@ def card(index, x, y):
                  "components": [{"type": "Image", "sprite": "sprites/cards/card_matched.svg",
                                  "raycastTarget": False}]},
                 {"name": "sayi", "rect": STRETCH,
-                 "components": [{"type": "Label", "font": "fonts/Quicksand-Bold.ttf", "fontSize": 84, "color": "#2f5fd9"}]},
+                 "components": [{"type": "Label", "font": "fonts/Quicksand-Bold.ttf", "fontSize": 76, "color": "#2f5fd9"}]},
             ],
         }],
     }
@@ -46,8 +47,8 @@ def cards():
 
 def owl():
     return {
-        "name": "Button", "rect": {"anchor": [0, 0], "pivot": [0.5, 0], "size": [170, 190]},
-        "position": [98, 40],
+        "name": "Button", "rect": {"anchor": [0, 0], "pivot": [0.5, 0], "size": [128, 143]},
+        "position": [76, 14],
         "components": [
             {"type": "Image", "color": "#ffffff00"},
             {"type": "Button", "onClick": [{"target": "Canvas", "component": "NumaraBulma", "op": "hepsiniGoster"}]},
@@ -58,7 +59,7 @@ def owl():
             {"name": "baykus", "rect": STRETCH,
              "components": [{"type": "Image", "sprite": "sprites/cards/helper_owl.svg", "preserveAspect": True,
                              "raycastTarget": False}]},
-            {"name": "goz", "rect": {"anchor": [0.5, 1], "pivot": [0.5, 0], "size": [72, 72]}, "position": [0, -22],
+            {"name": "goz", "rect": {"anchor": [0.5, 1], "pivot": [0.5, 0], "size": [60, 60]}, "position": [0, -18],
              "components": [{"type": "Image", "sprite": "sprites/common/button_eye.svg", "raycastTarget": False}]},
         ],
     }
@@ -66,7 +67,7 @@ def owl():
 
 def scene():
     back = {
-        "name": "Geri", "rect": {"anchor": [0, 1], "pivot": [0, 1], "size": [110, 110]}, "position": [24, -24],
+        "name": "Geri", "rect": {"anchor": [0, 1], "pivot": [0, 1], "size": [104, 104]}, "position": [20, -20],
         "components": [
             {"type": "Image", "sprite": "sprites/common/button_back.svg"},
             {"type": "donAnamenu"},

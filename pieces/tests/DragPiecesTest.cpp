@@ -2,8 +2,10 @@
 // world (0, 0) at pixel (640, 360).
 #include "pieces/dragAndDrop.h"
 #include "pieces/registerPieces.h"
+#include "pieces/tasima.h"
 #include "pieces/yertut.h"
 #include "platform/input/tests/InputFixture.h"
+#include "platform/render/Layout.h"
 
 namespace {
 
@@ -92,6 +94,30 @@ TEST_F(DragPieces, ASlotReadsEmptyAfterItsFirstFrameWhateverTheSceneSet) {
     EXPECT_TRUE(y.bos);
     EXPECT_EQ(y.rakam, -1);
     EXPECT_EQ(y.ilkpos, (Vec3{2, -1, 0.5f}));
+}
+
+TEST_F(DragPieces, ATasimaElementJumpsUnderTheFingerOnlyOnceADragBegins) {
+    eng::SceneObject& ui = canvas("ui");
+    eng::SceneObject& card = panel(ui, "card", {-200, 100}, {120, 120});
+    card.transform.position.z = 2;
+    add<fn::tasima>(card);
+    const auto centre = [&] {
+        eng::Quad q;
+        EXPECT_TRUE(eng::uiQuad(engine, card, q));
+        return (q.p[0] + q.p[2]) * 0.5f;
+    };
+    frame();
+    const Vec2 start = centre();
+    frame({down(start.x + 30, start.y - 20), move(start.x + 33, start.y - 20)}); // under the drag threshold
+    EXPECT_EQ(centre(), start);
+    frame({move(start.x + 120, start.y + 40)});
+    frame({move(900, 500)});
+    EXPECT_NEAR(centre().x, 900, 0.01f); // no grab offset: the origin sits under the finger
+    EXPECT_NEAR(centre().y, 500, 0.01f);
+    EXPECT_EQ(card.worldPosition().z, 0.0f);
+    frame({up(900, 500)});
+    frame({move(100, 100)});
+    EXPECT_NEAR(centre().x, 900, 0.01f);
 }
 
 } // namespace

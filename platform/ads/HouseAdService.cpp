@@ -136,27 +136,37 @@ void HouseAdService::update(float realSeconds) {
         const auto& handler = (*e.ad).*(e.handler);
         if (handler) handler(*e.ad, e.args);
     }
-    if (gate_ && holdStarted_ >= 0 && now_ - holdStarted_ >= settings.gateHoldSeconds) close(true);
 }
 
 void HouseAdService::show(Interstitial& ad) {
     if (!ad.loaded || showing_) return;
     ad.loaded = false; // a full-screen ad shows once
     showing_ = ad.shared_from_this();
-    gate_ = false;
     pressed_ = false;
-    holdStarted_ = -1;
     deliver(showing_, &InterstitialAd::onAdOpening);
 }
 
-void HouseAdService::close(bool leaving) {
+void HouseAdService::close() {
     if (!showing_) return;
-    if (leaving) deliver(showing_, &InterstitialAd::onAdLeavingApplication);
     deliver(showing_, &InterstitialAd::onAdClosed);
     showing_.reset();
-    gate_ = false;
     pressed_ = false;
-    holdStarted_ = -1;
+}
+
+const HouseAd* HouseAdService::houseAd(int id) const {
+    if (settings.ads.empty() || id < 1) return nullptr;
+    return &settings.ads[std::size_t(id - 1) % settings.ads.size()];
+}
+
+void HouseAdService::open(const HouseAd* ad) {
+    if (!ad) return;
+    engine_.log.line("ads: the house ad opens scene \"" + ad->scene + "\"");
+    opened_.push_back(ad->scene);
+    engine_.clock.rate = 1; // as every scene change does
+    // The banner hides in a level, once the level has loaded; a refused load leaves it as it was.
+    engine_.loadScene(ad->scene, [this, life = std::weak_ptr<int>(life_)] {
+        if (!life.expired() && banner_) banner_->hidden = true;
+    });
 }
 
 float HouseAdService::px(float points) const { return points * engine_.screen.density; }
@@ -179,66 +189,59 @@ Quad HouseAdService::adPicture() const {
     return box((w - 1280 * scale) / 2, (h - 720 * scale) / 2, 1280 * scale, 720 * scale);
 }
 
-Quad HouseAdService::padlock() const {
+Quad HouseAdService::bannerBox() const {
+    const AdSize size = banner_ ? banner_->size : AdSize{};
     const float w = float(engine_.screen.width), h = float(engine_.screen.height);
-    const float s = std::min(w, h) * 0.45f;
-    return box((w - s) / 2, (h - s) / 2, s, s);
+    const float bw = px(float(size.width)), bh = px(float(size.height));
+    const bool top = !banner_ || banner_->position == AdPosition::Top;
+    return box((w - bw) / 2, top ? 0 : h - bh, bw, bh);
+}
+
+bool HouseAdService::claims(const PointerInput& e) const {
+    return !showing_ && e.type == PointerType::Down && bannerShown() && quadContains(bannerBox(), {e.x, e.y});
 }
 
 void HouseAdService::pointer(const PointerInput& e) {
-    if (!showing_) return;
     const Vec2 at{e.x, e.y};
+    if (!showing_) { // a press on the banner
+        const bool wasPressed = bannerPressed_;
+        bannerPressed_ = e.type == PointerType::Down || (wasPressed && e.type == PointerType::Move);
+        if (wasPressed && e.type == PointerType::Up && bannerShown() && quadContains(bannerBox(), at))
+            open(houseAd(banner_->id));
+        return;
+    }
     if (e.type == PointerType::Down) {
         pressed_ = true;
-        if (gate_ && quadContains(padlock(), at)) holdStarted_ = now_;
         return;
     }
-    if (e.type == PointerType::Move) {
-        if (holdStarted_ >= 0 && !quadContains(padlock(), at)) holdStarted_ = -1;
-        return;
-    }
-    // A release ends a press that began on this screen of the overlay; a cancelled one does nothing.
+    if (e.type == PointerType::Move) return;
+    // A release ends a press that began on this ad; a cancelled one does nothing.
     const bool wasPressed = pressed_;
     pressed_ = false;
-    holdStarted_ = -1;
     if (!wasPressed || e.type == PointerType::Cancel) return;
     if (quadContains(closeButton(), at)) {
-        if (gate_)
-            gate_ = false; // back from the gate to the ad
-        else
-            close(false);
-        return;
+        close();
+    } else if (quadContains(adPicture(), at)) {
+        const HouseAd* ad = houseAd(showing_->id);
+        close();
+        open(ad);
     }
-    if (!gate_ && quadContains(adPicture(), at)) gate_ = true;
 }
 
 bool HouseAdService::bannerShown() const { return banner_ && banner_->loaded && !banner_->hidden; }
 
 void HouseAdService::draw(DrawList& list) {
     const float w = float(list.width), h = float(list.height);
-    if (bannerShown()) {
-        const float bw = px(float(banner_->size.width)), bh = px(float(banner_->size.height));
-        const float y = banner_->position == AdPosition::Top ? 0 : h - bh;
-        const std::string picture =
-            "sprites/ads/house_banner_" + std::to_string((banner_->id - 1) % 3 + 1) + ".svg";
-        list.items.push_back(DrawImage{picture, box((w - bw) / 2, y, bw, bh), {}, bh});
-    }
+    if (bannerShown())
+        if (const HouseAd* ad = houseAd(banner_->id)) {
+            const Quad b = bannerBox();
+            list.items.push_back(DrawImage{ad->banner, b, {}, b.p[0].y - b.p[3].y});
+        }
     if (!showing_) return;
     list.items.push_back(DrawFill{0, 0, w, h, Color{0.23f, 0.16f, 0.29f, 1}});
-    if (gate_) {
-        const Quad lock = padlock();
-        const float side = lock.p[1].x - lock.p[0].x;
-        list.items.push_back(DrawImage{"sprites/ads/grownup_gate.svg", lock, {}, side});
-        // The hold fills a bar under the padlock.
-        const float held =
-            holdStarted_ >= 0 ? float(std::min(1.0, (now_ - holdStarted_) / settings.gateHoldSeconds)) : 0;
-        const float barY = lock.p[0].y + px(16), barH = px(20);
-        list.items.push_back(DrawFill{lock.p[0].x, barY, side, barH, Color{1, 1, 1, 0.35f}});
-        list.items.push_back(DrawFill{lock.p[0].x, barY, side * held, barH, Color{1.0f, 0.82f, 0.12f, 1}});
-    } else {
+    if (const HouseAd* ad = houseAd(showing_->id)) {
         const Quad pic = adPicture();
-        list.items.push_back(
-            DrawImage{"sprites/ads/house_interstitial.svg", pic, {}, pic.p[0].y - pic.p[3].y});
+        list.items.push_back(DrawImage{ad->interstitial, pic, {}, pic.p[0].y - pic.p[3].y});
     }
     const Quad x = closeButton();
     list.items.push_back(DrawImage{"sprites/ads/ad_close.svg", x, {}, x.p[0].y - x.p[3].y});
@@ -248,7 +251,7 @@ nlohmann::json HouseAdService::record() const {
     return {{"asked", asked_},
             {"bannerShown", bannerShown()},
             {"fullScreenShown", showing_ != nullptr},
-            {"gateOpen", gate_}};
+            {"opened", opened_}};
 }
 
 } // namespace eng

@@ -10,16 +10,27 @@ namespace eng {
 
 class Engine;
 
-// The built-in ad service: it stands in for a mobile ad network and shows the game's own pictures.
-// Loads take a set time of real seconds; one banner slot; the full-screen ad takes all input until
-// its close button is pressed, and a tap on the ad itself goes through a grown-up gate (hold the
-// padlock) before it counts as leaving the game.
+// One of the game's own levels as a house ad: its pictures, and the scene a tap on them opens.
+struct HouseAd {
+    std::string scene;
+    std::string banner, interstitial; // pictures under the asset root
+};
+
+// The built-in ad service: it stands in for a mobile ad network and shows the game's own levels,
+// each ad in turn. Loads take a set time of real seconds; one banner slot; the full-screen ad takes
+// all input until its close button is pressed. A tap on an ad, banner or full-screen, opens the
+// level it shows: the game's own content, so no grown-up gate stands before it, and the game is
+// never left.
 class HouseAdService : public AdService {
   public:
     struct Settings {
-        float loadSeconds = 0.5f;     // real seconds a load takes
-        bool failLoads = false;       // every load fails (tests)
-        float gateHoldSeconds = 2.0f; // how long a grown-up holds the padlock
+        float loadSeconds = 0.5f; // real seconds a load takes
+        bool failLoads = false;   // every load fails (tests)
+        std::vector<HouseAd> ads = {
+            {"1", "sprites/ads/house_banner_1.svg", "sprites/ads/house_interstitial_1.svg"},
+            {"2", "sprites/ads/house_banner_2.svg", "sprites/ads/house_interstitial_2.svg"},
+            {"3", "sprites/ads/house_banner_3.svg", "sprites/ads/house_interstitial_3.svg"},
+        };
     };
     explicit HouseAdService(Engine& engine) : HouseAdService(engine, Settings{}) {}
     HouseAdService(Engine& engine, Settings settings);
@@ -34,16 +45,16 @@ class HouseAdService : public AdService {
 
     void update(float realSeconds) override;
     bool coversGame() const override { return showing_ != nullptr; }
+    bool claims(const PointerInput& e) const override;
     void pointer(const PointerInput& e) override;
     void draw(DrawList& list) override;
     nlohmann::json record() const override;
 
     bool bannerShown() const;
-    bool gateOpen() const { return gate_; }
     // Window pixels of what a finger presses, for the overlay's own tests and players.
     Quad closeButton() const;
     Quad adPicture() const;
-    Quad padlock() const;
+    Quad bannerBox() const; // where the banner is, shown or not
 
   private:
     class Banner;
@@ -55,7 +66,10 @@ class HouseAdService : public AdService {
     void startLoad(std::shared_ptr<Banner> b);
     void startLoad(std::shared_ptr<Interstitial> ad);
     void show(Interstitial& ad);
-    void close(bool leaving);
+    void close();
+    // The house ad of the banner or full-screen ad numbered `id` (1 up), or null when there is none.
+    const HouseAd* houseAd(int id) const;
+    void open(const HouseAd* ad);
     void deliver(std::shared_ptr<Interstitial> ad, InterstitialAd::Handler InterstitialAd::*event,
                  AdEventArgs args = {});
     float px(float points) const;
@@ -63,7 +77,8 @@ class HouseAdService : public AdService {
     Engine& engine_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     std::vector<std::string> asked_;
-    double now_ = 0; // real seconds since the service started
+    std::vector<std::string> opened_; // scenes opened by taps on the ads
+    double now_ = 0;                  // real seconds since the service started
     int banners_ = 0, interstitials_ = 0;
     std::shared_ptr<Banner> banner_; // the one slot: a new banner releases the earlier one
     struct Load {
@@ -79,9 +94,8 @@ class HouseAdService : public AdService {
     };
     std::vector<Event> events_;
     std::shared_ptr<Interstitial> showing_;
-    bool gate_ = false;       // the grown-up gate is up
-    bool pressed_ = false;    // a press began on the current screen of the overlay
-    double holdStarted_ = -1; // the padlock is held since (real seconds), or -1
+    bool pressed_ = false;       // a press began on the full-screen ad
+    bool bannerPressed_ = false; // a press began on the banner
 };
 
 } // namespace eng

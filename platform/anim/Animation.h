@@ -27,6 +27,7 @@ class Animation : public Component {
     }
     void start() override;
     void lateUpdate() override;
+    bool stepsBySelf() const override { return isPlaying() || (playAutomatically && !autoSeen_); }
 
     // Plays from the start, or from the position set for that clip while it was not playing.
     // False (and a log line) for a clip it does not hold.

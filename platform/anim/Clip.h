@@ -12,6 +12,8 @@ namespace eng {
 //              "keys": [[time, value...], ...]}],
 //  "events": [{"time": 0.5, "op": "textEnable", "arg": 0}]}
 // Values: position/rotation/scale three numbers (local), color four (0..1), shown one (0 or 1).
+// "position.x" (and .y, .z, and the same for rotation and scale) animates one axis with one number,
+// leaving the others to whatever else moves the object (a body's fall, a script).
 // Keys are in time order (equal times make a jump) and interpolate linearly ("shown" steps). Events
 // call the named operation on every component of the playing object that has it ("arg" goes to an
 // operation that takes an integer). "name" defaults to the last part of the file name, "length" to
@@ -26,6 +28,7 @@ struct Clip {
     struct Track {
         std::string target; // path below the playing object; empty for itself
         Property property = Property::Position;
+        int axis = -1;         // position, rotation or scale: the one axis animated (0 x, 1 y, 2 z); -1 all
         std::vector<Key> keys; // sorted by time, never empty
     };
     struct Event {

@@ -29,6 +29,7 @@ struct PropertyInfo {
     Clip::Property property;
     std::size_t values;
     const char* keyForm;
+    int axis = -1;
 };
 
 constexpr PropertyInfo properties[] = {
@@ -37,6 +38,15 @@ constexpr PropertyInfo properties[] = {
     {"scale", Clip::Property::Scale, 3, "[time, x, y, z]"},
     {"color", Clip::Property::Color, 4, "[time, r, g, b, a] (0 to 1)"},
     {"shown", Clip::Property::Shown, 1, "[time, 0 or 1]"},
+    {"position.x", Clip::Property::Position, 1, "[time, x]", 0},
+    {"position.y", Clip::Property::Position, 1, "[time, y]", 1},
+    {"position.z", Clip::Property::Position, 1, "[time, z]", 2},
+    {"rotation.x", Clip::Property::Rotation, 1, "[time, x] (degrees)", 0},
+    {"rotation.y", Clip::Property::Rotation, 1, "[time, y] (degrees)", 1},
+    {"rotation.z", Clip::Property::Rotation, 1, "[time, z] (degrees)", 2},
+    {"scale.x", Clip::Property::Scale, 1, "[time, x]", 0},
+    {"scale.y", Clip::Property::Scale, 1, "[time, y]", 1},
+    {"scale.z", Clip::Property::Scale, 1, "[time, z]", 2},
 };
 
 const PropertyInfo& propertyNamed(const json& j, LoadContext& ctx) {
@@ -44,7 +54,8 @@ const PropertyInfo& propertyNamed(const json& j, LoadContext& ctx) {
     FieldTraits<std::string>::load(j, name, ctx);
     for (const auto& p : properties)
         if (name == p.name) return p;
-    ctx.fail("unknown property \"" + name + "\" (position, rotation, scale, color or shown)");
+    ctx.fail("unknown property \"" + name +
+             "\" (position, rotation, scale, color or shown; one axis as position.x)");
 }
 
 bool isChildPath(const std::string& path) {
@@ -89,6 +100,7 @@ Clip::Track readTrack(const json& j, LoadContext& ctx) {
         p = &propertyNamed(j["property"], ctx);
     }
     t.property = p->property;
+    t.axis = p->axis;
     if (!j.contains("keys")) ctx.fail("a track needs \"keys\"");
     PathStep at(ctx, "keys");
     const json& keys = j["keys"];

@@ -31,6 +31,14 @@ void sample(const Clip::Track& track, float t, float out[4]) {
         out[i] = lerp(a.v[i], next->v[i], f);
 }
 
+// All three axes, or the one the track names (its value is the track's only number).
+void setAxes(Vec3& to, int axis, const float v[4]) {
+    if (axis < 0)
+        to = {v[0], v[1], v[2]};
+    else
+        (axis == 0 ? to.x : axis == 1 ? to.y : to.z) = v[0];
+}
+
 } // namespace
 
 // What a step started with, to tell afterwards whether an event outlived it.
@@ -114,13 +122,13 @@ bool ClipPlayback::applyPose(Component& owner, const Clip& clip, float t, const 
         sample(track, t, v);
         switch (track.property) {
         case Clip::Property::Position:
-            target->transform.position = {v[0], v[1], v[2]};
+            setAxes(target->transform.position, track.axis, v);
             break;
         case Clip::Property::Rotation:
-            target->transform.rotation = {v[0], v[1], v[2]};
+            setAxes(target->transform.rotation, track.axis, v);
             break;
         case Clip::Property::Scale:
-            target->transform.scale = {v[0], v[1], v[2]};
+            setAxes(target->transform.scale, track.axis, v);
             break;
         case Clip::Property::Color: {
             Color current;

@@ -55,6 +55,7 @@ class StateMachine : public Component {
     }
     void start() override;
     void lateUpdate() override;
+    bool stepsBySelf() const override { return playback_.playing() || due(); }
 
     void setTrigger(const std::string& name);
     void resetTrigger(const std::string& name);

@@ -13,8 +13,13 @@ class Backend {
     virtual bool pollEvents(Engine& engine) = 0;
     // Real seconds since the previous frame (headless: always 1/60).
     virtual float frameSeconds() = 0;
-    // Draws the engine's draw list and mixes the sounds started in the frame.
+    // Draws the engine's draw list, if it differs from the picture shown, and mixes the sounds
+    // started in the frame.
     virtual void present(Engine& engine) = 0;
+    // Waits for the next frame: the display's pace; or, when the picture did not change in the
+    // last frame and the engine is still for `stillSeconds` (see Engine::stillFor), until an event
+    // comes or that time is up. Headless: no wait.
+    virtual void waitForFrame(double stillSeconds) { (void)stillSeconds; }
     // Writes the last presented frame as PNG; false (and a log line) when it cannot.
     virtual bool screenshot(Engine& engine, const std::string& path) = 0;
 };

@@ -50,8 +50,13 @@ class Component {
 
     virtual void onLoad() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    virtual void update() { baseSteps_ |= kBaseUpdate; }
+    virtual void lateUpdate() { baseSteps_ |= kBaseLateUpdate; }
+    // Whether its per-frame steps may change something in a frame with no input and no timed routine
+    // due, so that the window cannot wait: by default, when the type steps at all (it has an update
+    // or a lateUpdate of its own, known after its first frame; such an override does not call the
+    // base's). Types that step only while something plays say when.
+    virtual bool stepsBySelf() const { return baseSteps_ != (kBaseUpdate | kBaseLateUpdate); }
     virtual void onPointerDown(const PointerEvent&) {}
     virtual void onPointerUp(const PointerEvent&) {}
     virtual void onUiClick(const PointerEvent&) {}
@@ -82,6 +87,8 @@ class Component {
     const TypeInfo* type_ = nullptr;
     bool loaded_ = false;
     bool started_ = false;
+    static constexpr unsigned char kBaseUpdate = 1, kBaseLateUpdate = 2;
+    unsigned char baseSteps_ = 0; // which of the base's empty steps ran
 };
 
 } // namespace eng

@@ -14,7 +14,13 @@ class Overlay {
     // Once per frame with real seconds, before the game's steps.
     virtual void update(float realSeconds) = 0;
     virtual bool coversGame() const = 0;
-    // Every pointer event while it covers the game.
+    // A press it takes although it does not cover the game (a tap on a banner); the rest of that
+    // press comes to it too.
+    virtual bool claims(const PointerInput& press) const {
+        (void)press;
+        return false;
+    }
+    // Every pointer event while it covers the game, and those of a press it claimed.
     virtual void pointer(const PointerInput& e) = 0;
     // Drawn above everything.
     virtual void draw(DrawList& list) = 0;

@@ -4,11 +4,19 @@
 #include "platform/core/SceneObject.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace eng {
 
 void Routines::start(Component& owner, double due, std::function<void()> fn) {
     list_.push_back({&owner, due, seq_++, std::move(fn)});
+}
+
+double Routines::nextDue() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const Routine& r : list_)
+        next = std::min(next, r.due);
+    return next;
 }
 
 void Routines::runDue(double now) {

@@ -20,6 +20,8 @@ class Routines {
     void dropBelow(const SceneObject& obj);
     void clear() { list_.clear(); }
     std::size_t pending() const { return list_.size(); }
+    // The game time the earliest routine falls due; infinity with none.
+    double nextDue() const;
 
   private:
     struct Routine {

@@ -41,7 +41,8 @@ struct Input::Impl {
     ObjectRef worldPress; // the object whose collider took the press
     ObjectRef uiPress;    // the UI receiver that took the press
     bool dragging = false;
-    Vec2 pressAt, lastAt; // window pixels: where the press began, the last drag event
+    bool overlayPress = false; // the press under way is the overlay's
+    Vec2 pressAt, lastAt;      // window pixels: where the press began, the last drag event
 
     std::ofstream recording;
     std::vector<ReplayEvent> replay;
@@ -163,11 +164,18 @@ void Input::process() {
              ++impl_->replayNext)
             events.push_back(r[impl_->replayNext].input);
     }
+    Overlay* over = engine_.overlay();
     for (const PointerInput& e : events) {
         impl_->record(e);
         if (impl_->adCovers()) {
             if (state_.held) impl_->up(state_.screen, false);
-            engine_.overlay()->pointer(e);
+            impl_->overlayPress = false;
+            over->pointer(e);
+        } else if (impl_->overlayPress || (over && e.type == PointerType::Down && over->claims(e))) {
+            // A press the overlay claimed (on a banner) is its own, from down to up.
+            if (e.type == PointerType::Down && state_.held) impl_->up(state_.screen, false);
+            impl_->overlayPress = e.type == PointerType::Down || e.type == PointerType::Move;
+            over->pointer(e);
         } else {
             impl_->handle(e);
         }

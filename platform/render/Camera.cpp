@@ -23,11 +23,23 @@ WorldView WorldView::of(Engine& engine) {
     WorldView v;
     const float W = float(engine.screen.width), H = float(engine.screen.height);
     float aspect = 16.0f / 9.0f;
-    if (Camera* cam = mainCamera(engine)) {
+    Camera* cam = mainCamera(engine);
+    if (cam) {
         aspect = cam->aspect > 0 ? cam->aspect : aspect;
         v.center = cam->object().worldPosition().xy();
         v.halfHeight = cam->halfHeight > 0 ? cam->halfHeight : 5;
         v.background = cam->background;
+    }
+    if (cam && cam->fill && W > 0 && H > 0) {
+        // The whole window, the camera's box inside it, the extra world on the anchor's far side.
+        v.w = W;
+        v.h = H;
+        const float box = v.halfHeight;
+        if (W / H < aspect) v.halfHeight = box * aspect * H / W;
+        const float extraX = 2 * v.halfHeight * W / H - 2 * box * aspect, extraY = 2 * (v.halfHeight - box);
+        v.center.x += (0.5f - cam->fillAnchor.x) * extraX;
+        v.center.y += (0.5f - cam->fillAnchor.y) * extraY;
+        return v;
     }
     // The largest box of the camera's aspect that fits, centred: bars fill the rest.
     if (W / H > aspect) {

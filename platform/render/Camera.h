@@ -7,19 +7,30 @@ namespace eng {
 class Engine;
 
 // The orthographic main camera. The world is shown at `aspect` inside the window, letter- or
-// pillar-boxed, so every player sees the same part of the world.
+// pillar-boxed, so every player sees the same part of the world. With `fill` the view fills the
+// window instead: the same box of the world is always seen whole, and a window of another shape sees
+// more of the world beside it or above and below it, so nothing is drawn in bars.
 class Camera : public Component {
   public:
-    float halfHeight = 5;        // view half-height, world units
-    float aspect = 16.0f / 9.0f; // width / height of the world view
+    float halfHeight = 5;        // half-height of the box always seen, world units
+    float aspect = 16.0f / 9.0f; // width / height of that box
     Color background{0.55f, 0.8f, 0.95f, 1};
     bool main = true;
+    float nearClip =
+        0.3f; // world units in front of the camera where the view begins (depth of a screen point)
+    bool fill = false;
+    // Where the box sits in a filled window, 0..1 on each axis: (0.5, 0.5) centred, y 1 at the top
+    // (the extra world is all below it), x 0 at the left.
+    Vec2 fillAnchor{0.5f, 0.5f};
 
     static void describe(TypeBuilder<Camera>& t) {
         t.field("halfHeight", &Camera::halfHeight)
             .field("aspect", &Camera::aspect)
             .field("background", &Camera::background)
-            .field("main", &Camera::main);
+            .field("main", &Camera::main)
+            .field("nearClip", &Camera::nearClip)
+            .field("fill", &Camera::fill)
+            .field("fillAnchor", &Camera::fillAnchor);
     }
 };
 

@@ -33,11 +33,13 @@ namespace eng {
 // Corners in window pixels: bottom left, bottom right, top right, top left of the picture.
 struct Quad {
     Vec2 p[4];
+    friend bool operator==(const Quad&, const Quad&) = default;
 };
 
 struct DrawFill { // a plain rectangle (camera background, letterbox bars, dimming)
     float x = 0, y = 0, w = 0, h = 0;
     Color color;
+    friend bool operator==(const DrawFill&, const DrawFill&) = default;
 };
 
 struct DrawImage {       // a sprite, UI image or particle: an SVG (or PNG) picture on a quad
@@ -45,6 +47,7 @@ struct DrawImage {       // a sprite, UI image or particle: an SVG (or PNG) pict
     Quad quad;
     Color tint;
     float pixelHeight = 0; // on-screen height, so the backend rasterises an SVG at the right size
+    friend bool operator==(const DrawImage&, const DrawImage&) = default;
 };
 
 struct DrawText {
@@ -58,12 +61,14 @@ struct DrawText {
     Vec2 align{0.5f, 0.5f}; // 0 left/top .. 1 right/bottom of the text block around the anchor
     float rotation = 0;     // degrees, counter-clockwise on screen
     float maxWidth = 0;     // pixels; 0: no wrapping
+    friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
 struct DrawLine { // polyline with a width going from start to end
     std::vector<Vec2> points;
     float startWidth = 1, endWidth = 1; // pixels
     Color color;
+    friend bool operator==(const DrawLine&, const DrawLine&) = default;
 };
 
 using DrawItem = std::variant<DrawFill, DrawImage, DrawText, DrawLine>;
@@ -73,6 +78,8 @@ struct DrawList {
     Color clear{0, 0, 0, 1};
     std::vector<DrawItem> items;
     void clearItems() { items.clear(); }
+    // Equal lists paint the same picture, so a window need not paint a list equal to its last one.
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 } // namespace eng

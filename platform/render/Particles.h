@@ -50,6 +50,7 @@ class Particles : public Component {
     bool isPlaying() const; // emitting, or particles still alive
     void onLoad() override;
     void update() override;
+    bool stepsBySelf() const override { return isPlaying(); }
 
     struct Particle {
         Vec2 position, velocity;

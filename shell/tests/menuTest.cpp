@@ -51,15 +51,17 @@ TEST_F(menuTest, TwelveLevelButtonsLoadTheirLevels) {
         const std::string level = std::to_string(k);
         SCOPED_TRACE(level);
         EXPECT_EQ(picture("Canvas/" + level), "sprites/menu/level_" + level + ".svg");
+        const int hides = askedCount(" hide");
         tap("Canvas/" + level);
-        EXPECT_EQ(asked().back().substr(asked().back().size() - 5), " hide");
         if (engine.assets().exists("scenes/" + level + ".json")) {
             EXPECT_EQ(engine.activeSceneName(), level);
+            EXPECT_EQ(asked().back().substr(asked().back().size() - 5), " hide");
             startMenu();
         } else {
-            // A level whose scene is not there yet: refused with a line, the menu stays.
+            // A level whose scene is not there yet: refused with a line, the menu and its banner stay.
             EXPECT_EQ(engine.activeSceneName(), "menu");
             EXPECT_TRUE(logged("scene: scenes/" + level + ".json: cannot read the file"));
+            EXPECT_EQ(askedCount(" hide"), hides);
         }
     }
 }
@@ -67,41 +69,68 @@ TEST_F(menuTest, TwelveLevelButtonsLoadTheirLevels) {
 TEST_F(menuTest, AFirstRunAsksForTheLanguageAndTheChoiceIsKept) {
     EXPECT_TRUE(shown("Canvas/Panel"));
     EXPECT_EQ(picture("Canvas/Dil"), "sprites/menu/flag_tr.svg");
+    frames(40); // long enough for the banner to load: the panel keeps it hidden
+    EXPECT_FALSE(ads->bannerShown());
+    EXPECT_FALSE(shown("Canvas/Panel/Turkce/Secili") || shown("Canvas/Panel/English/Secili")); // none yet
     // The panel covers the level buttons.
     tap("Canvas/9");
-    EXPECT_EQ(askedCount(" hide"), 0);
+    EXPECT_EQ(engine.activeSceneName(), "menu");
     tap("Canvas/Panel/English");
     EXPECT_FALSE(shown("Canvas/Panel"));
+    EXPECT_TRUE(ads->bannerShown()); // back when the panel closes
     EXPECT_EQ(picture("Canvas/Dil"), "sprites/menu/flag_en.svg");
 
     engine.prefs.open(home.file("prefs.json")); // the next run
     startMenu();
+    frames(40);
     EXPECT_FALSE(shown("Canvas/Panel"));
+    EXPECT_TRUE(ads->bannerShown());
     EXPECT_EQ(picture("Canvas/Dil"), "sprites/menu/flag_en.svg");
     tap("Canvas/Dil");
     EXPECT_TRUE(shown("Canvas/Panel"));
+    EXPECT_FALSE(ads->bannerShown());
+    EXPECT_TRUE(shown("Canvas/Panel/English/Secili")); // the choice so far is marked
+    EXPECT_FALSE(shown("Canvas/Panel/Turkce/Secili"));
     tap("Canvas/Panel/Turkce");
     EXPECT_FALSE(shown("Canvas/Panel"));
+    EXPECT_TRUE(ads->bannerShown());
     EXPECT_EQ(engine.prefs.getString("dil"), "tr");
+    tap("Canvas/Dil");
+    EXPECT_TRUE(shown("Canvas/Panel/Turkce/Secili"));
+    EXPECT_FALSE(shown("Canvas/Panel/English/Secili"));
 }
 
 TEST_F(menuTest, TheThirdStartShowsAFullScreenAdOverTheMenuUntilClosed) {
+    engine.prefs.setString("dil", "tr"); // no language panel in the way
+    startMenu();
     frames(40);
     EXPECT_TRUE(ads->bannerShown());
-    startMenu();
     startMenu();
     EXPECT_EQ(engine.prefs.getInt("sayac"), 3);
     frames(40);
     ASSERT_TRUE(ads->coversGame());
-    tap("Canvas/Panel/English"); // under the ad: the ad takes it, up goes the grown-up gate
-    EXPECT_TRUE(shown("Canvas/Panel"));
-    EXPECT_TRUE(ads->gateOpen());
-    tapScreen(ads->closeButton()); // back to the ad
-    EXPECT_TRUE(ads->coversGame());
     tapScreen(ads->closeButton());
     EXPECT_FALSE(ads->coversGame());
-    tap("Canvas/Panel/English");
-    EXPECT_FALSE(shown("Canvas/Panel"));
+    EXPECT_EQ(engine.activeSceneName(), "menu"); // the close button's tap reached nothing below it
+}
+
+TEST_F(menuTest, ATapOnAHouseAdOpensTheLevelItShows) {
+    tap("Canvas/Panel/Turkce");
+    frames(40);
+    ASSERT_TRUE(ads->bannerShown());
+    eng::Quad banner = ads->bannerBox();
+    tapScreen(banner); // the first banner shows the balloons
+    EXPECT_EQ(engine.activeSceneName(), "1");
+    EXPECT_FALSE(ads->bannerShown());
+
+    startMenu(); // the second start: its banner shows the numbered balls
+    startMenu(); // the third: a full-screen ad, the first one, the balloons again
+    frames(40);
+    ASSERT_TRUE(ads->coversGame());
+    tap("Canvas/5"); // under the ad: the ad takes it
+    EXPECT_FALSE(ads->coversGame());
+    EXPECT_EQ(engine.activeSceneName(), "1");
+    EXPECT_EQ(ads->record()["opened"], nlohmann::json({"1", "1"}));
 }
 
 TEST_F(menuTest, QuitAsksForAnAdAndQuits) {
@@ -134,7 +163,7 @@ TEST(menuRunTest, AHeadlessFirstRunShowsTheLanguagePanelInTheDump) {
             EXPECT_TRUE(o["shownInScene"].get<bool>());
         }
     EXPECT_TRUE(found);
-    EXPECT_TRUE(dump["ads"]["bannerShown"].get<bool>());
+    EXPECT_FALSE(dump["ads"]["bannerShown"].get<bool>()); // nothing lies over the open panel
     EXPECT_EQ(dump["prefs"]["sayac"], 1);
 }
 

@@ -125,6 +125,12 @@ TEST_F(navigationTest, TheBannerHidesInTheLevelsAndOnlyAnamenuShowsItAgain) {
     startMenu();
     frames(40); // loaded
     EXPECT_TRUE(ads->bannerShown());
+    // A level that cannot load leaves the menu with its banner as it was.
+    in<fn::bolumSec>("Menu").yukle12();
+    frames(1);
+    ASSERT_EQ(engine.activeSceneName(), "menu");
+    EXPECT_TRUE(ads->bannerShown());
+    EXPECT_EQ(askedCount(" hide"), 0);
     in<fn::bolumSec>("Menu").yukle7();
     frames(1);
     EXPECT_FALSE(ads->bannerShown());

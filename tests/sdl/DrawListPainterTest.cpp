@@ -85,6 +85,23 @@ TEST(DrawListPainter, ARotatedQuadTurnsThePicture) {
     EXPECT_TRUE(near(target.pixel(130, 130), kBlue)) << target.pixel(130, 130);
 }
 
+// A thick line ends in half discs: painted just past each end on its axis, not at the corners of
+// the square an end without a cap would leave.
+TEST(DrawListPainter, ThickLinesHaveRoundEnds) {
+    QuietEngine q("tests/fixtures/sdl");
+    SoftwareTarget target(q.engine, 200, 100);
+    auto list = listOf(200, 100, {0, 0, 0, 1});
+    list.items.push_back(DrawLine{{{50, 50}, {100, 50}, {150, 50}}, 40, 40, {1, 0, 0, 1}});
+    target.paint(list);
+    target.keep("round line ends.png");
+    EXPECT_TRUE(near(target.pixel(100, 50), kRed));
+    EXPECT_TRUE(near(target.pixel(33, 50), kRed)) << target.pixel(33, 50);
+    EXPECT_TRUE(near(target.pixel(167, 50), kRed)) << target.pixel(167, 50);
+    EXPECT_TRUE(near(target.pixel(34, 34), kBlack)) << target.pixel(34, 34);
+    EXPECT_TRUE(near(target.pixel(166, 66), kBlack)) << target.pixel(166, 66);
+    EXPECT_TRUE(near(target.pixel(25, 50), kBlack));
+}
+
 TEST(DrawListPainter, AMissingPictureIsSkippedWithOneLogLine) {
     QuietEngine q("tests/fixtures/sdl");
     SoftwareTarget target(q.engine, 100, 100);
@@ -330,7 +347,7 @@ TEST(LineStrip, DegenerateLinesGiveNoTrianglesAndNoNaN) {
     EXPECT_TRUE(eng::lineStrip({{{5, 5}, {5, 5}}, 2, 2, {}}).empty());
     // Doubling back on itself: the clamped mitre keeps every point finite and near the line.
     const auto v = eng::lineStrip({{{0, 0}, {10, 0}, {10, 0}, {0, 0}}, 4, 4, {}});
-    ASSERT_EQ(v.size(), 12u);
+    ASSERT_EQ(v.size(), 2 * 6u + 2 * 10 * 3u); // two segments and a half disc of ten triangles at each end
     for (const auto& p : v) {
         EXPECT_TRUE(std::isfinite(p.position.x) && std::isfinite(p.position.y));
         EXPECT_LE(std::fabs(p.position.y), 4.01f);

@@ -11,7 +11,8 @@ class WindowTest : public ::testing::Test {
   protected:
     QuietEngine q{"tests/fixtures/sdl"};
     testkit::TempDir dir;
-    EnvVar audio{"SDL_AUDIODRIVER", "disk"}, audioFile{"SDL_DISKAUDIOFILE", dir.file("mixed.raw")};
+    EnvVar audio{"SDL_AUDIODRIVER", "disk"}, audioFile{"SDL_DISKAUDIOFILE", dir.file("mixed.raw")},
+        cache{"XDG_CACHE_HOME", dir.path().string()};
 };
 
 } // namespace

@@ -26,7 +26,7 @@ class TapMapping : public ::testing::Test, public eng::testing::InputRig {
     }
     testkit::TempDir dir;
     EnvVar video{"SDL_VIDEODRIVER", "dummy"}, audio{"SDL_AUDIODRIVER", "disk"},
-        audioFile{"SDL_DISKAUDIOFILE", dir.file("mixed.raw")};
+        audioFile{"SDL_DISKAUDIOFILE", dir.file("mixed.raw")}, cache{"XDG_CACHE_HOME", dir.path().string()};
 };
 
 SDL_Event click(Uint32 type, float x, float y) {

@@ -6,6 +6,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
+#include "platform/input/PointerHits.h"
 #include "platform/render/Label.h"
 
 #include <algorithm>
@@ -16,11 +17,11 @@ struct LevelRun {
     fn::AutoplayResult result;
     std::vector<std::string> sounds; // "clip@volume"
     bool panel = false;
+    bool medal = false, tryAgain = false; // the end panel's two looks
     float rate = 1;
 };
 
-LevelRun play(std::uint64_t seed, bool losing) {
-    testkit::GameEngine game;
+LevelRun playIn(testkit::GameEngine& game, std::uint64_t seed, bool losing) {
     eng::Engine& engine = game.engine;
     engine.audio().openSoundLog(game.home.file("sounds.log"));
     engine.random.reseed(seed);
@@ -33,8 +34,15 @@ LevelRun play(std::uint64_t seed, bool losing) {
     for (const auto& p : testkit::soundsPlayed(engine.audio()))
         run.sounds.push_back(p.clip + "@" + p.volume);
     run.panel = engine.scene()->byPath("Canvas/Panel")->shownInScene();
+    run.medal = engine.scene()->byPath("Canvas/Panel/Tebrik")->shownInScene();
+    run.tryAgain = engine.scene()->byPath("Canvas/Panel/TekrarDene")->shownInScene();
     run.rate = engine.clock.rate;
     return run;
+}
+
+LevelRun play(std::uint64_t seed, bool losing) {
+    testkit::GameEngine game;
+    return playIn(game, seed, losing);
 }
 
 bool has(const LevelRun& r, const std::string& sound) {
@@ -47,6 +55,7 @@ TEST(BalloonPlaythroughTest, TheWinningPlayReachesThePanelThroughEveryTarget) {
         const LevelRun r = play(seed, false);
         ASSERT_EQ(r.result.status, fn::AutoplayPlayer::Status::Done) << r.result.reason;
         EXPECT_TRUE(r.panel);
+        EXPECT_TRUE(r.medal && !r.tryAgain);
         EXPECT_EQ(r.rate, 0.0f);
         for (int n = 1; n <= 10; ++n)
             EXPECT_TRUE(has(r, "sounds/tr/" + std::to_string(n) + ".ogg@1.00")) << n;
@@ -61,9 +70,43 @@ TEST(BalloonPlaythroughTest, TheLosingPlayEndsOnThePanelWithTheFailSound) {
     const LevelRun r = play(5, true);
     ASSERT_EQ(r.result.status, fn::AutoplayPlayer::Status::Done) << r.result.reason;
     EXPECT_TRUE(r.panel);
+    EXPECT_TRUE(r.tryAgain && !r.medal); // a friendly face, no medal
     EXPECT_EQ(r.rate, 0.0f);
-    EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), "sounds/fx/warning.ogg@1.00"), 3);
+    // The scene's five red markers: five wrong pops end it.
+    EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), "sounds/fx/warning.ogg@1.00"), 5);
     EXPECT_EQ(r.sounds.back(), "sounds/fx/fail.ogg@1.00");
+}
+
+TEST(BalloonPlaythroughTest, TheAgainButtonStartsTheLevelOverAsTheMenuOpensIt) {
+    testkit::GameEngine game;
+    eng::Engine& engine = game.engine;
+    engine.prefs.setInt("sayac", 4);
+    ASSERT_TRUE(playIn(game, 5, true).tryAgain);
+    const eng::Scene* ended = engine.scene();
+    const std::size_t logged = engine.log.lines().size();
+
+    // The child taps the again button where the panel shows it.
+    eng::SceneObject& again = *engine.scene()->byPath("Canvas/Panel/Tekrar");
+    const auto at = fn::AutoplayContext(engine).screenOf(again);
+    ASSERT_TRUE(at);
+    ASSERT_EQ(eng::hitUi(engine, *at).receiver, &again);
+    testkit::tapAt(engine, *at);
+
+    ASSERT_NE(engine.scene(), ended);
+    EXPECT_EQ(engine.activeSceneName(), "1");
+    EXPECT_EQ(engine.clock.rate, 1.0f);
+    EXPECT_EQ(engine.prefs.getInt("sayac"), 5); // the start counted as a visit
+    engine.runFrame(1.0f / 60);
+    const auto* manager = engine.scene()->find("yonetici")->get<fn::balonYonetici>();
+    EXPECT_EQ(manager->num, 1);
+    EXPECT_EQ(manager->kirmiziNo(), 0);
+    EXPECT_FALSE(engine.scene()->byPath("Canvas/Panel")->shownSelf());
+    for (std::size_t i = logged; i < engine.log.lines().size(); ++i)
+        EXPECT_NE(engine.log.lines()[i].rfind("scene: ", 0), 0u) << engine.log.lines()[i];
+
+    // And it plays to its end again.
+    const auto replay = fn::playHeadless(engine, fn::makeAutoplay("1", false));
+    EXPECT_EQ(replay.status, fn::AutoplayPlayer::Status::Done) << replay.reason;
 }
 
 // The shipped level, started and one frame on.

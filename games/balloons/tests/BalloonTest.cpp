@@ -74,13 +74,7 @@ json fixtureObjects(int greens, int reds) {
 
 struct BalloonLevel : testkit::GameEngine {
     void build(int greens = 10, int reds = 3) {
-        auto s = std::make_unique<eng::Scene>(engine, "fixture");
-        eng::LoadContext ctx(engine, "fixture");
-        for (const auto& o : fixtureObjects(greens, reds))
-            eng::readObject(o, s->root(), ctx);
-        ctx.resolveRefs(s->root(), false);
-        scene = s.get();
-        engine.setScene(std::move(s));
+        scene = &testkit::installScene(engine, fixtureObjects(greens, reds));
         engine.audio().openSoundLog(home.file("sounds.log"));
         frames(1);
         manager = scene->find("yonetici")->get<fn::balonYonetici>();

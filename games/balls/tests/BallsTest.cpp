@@ -47,11 +47,7 @@ json fixtureObjects() {
 class BallsTest : public ::testing::Test, protected testkit::GameEngine {
   protected:
     BallsTest() {
-        auto s = std::make_unique<eng::Scene>(engine, "fixture");
-        eng::LoadContext ctx(engine, "fixture");
-        for (const auto& o : fixtureObjects())
-            eng::readObject(o, s->root(), ctx);
-        ctx.resolveRefs(s->root(), false);
+        auto s = testkit::buildScene(engine, fixtureObjects());
         scene = s.get();
         for (int k = 0; k < 12; ++k)
             places.push_back(ball(k).worldPosition());

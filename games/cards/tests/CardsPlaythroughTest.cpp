@@ -2,11 +2,14 @@
 #include "games/cards/tiklaDondur.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/render/Layout.h"
 #include "shell/autoplay/Autoplay.h"
 #include "tests/GameTestKit.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -51,6 +54,46 @@ TEST(CardsPlaythrough, EveryPairFoundWithEverySoundInTheChosenLanguage) {
             EXPECT_GE(played(engine, voice), 2) << voice;
         }
         EXPECT_TRUE(engine.log.contains(" pointer basildi "));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The table sits in the middle with equal margins, and no card is under the back button or the owl,
+// on a wide screen, a 16:10 one and a tablet's 4:3.
+TEST(CardsPlaythrough, TheTableIsCentredClearOfTheCornerButtonsOnEveryScreenShape) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, {1280, 800}, {1024, 768}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        testkit::GameEngine game;
+        eng::Engine& engine = game.engine;
+        engine.screen.width = w;
+        engine.screen.height = h;
+        ASSERT_TRUE(engine.loadSceneNow("3"));
+        engine.runFrame(1.0f / 60);
+        const auto box = [&](const std::string& path) {
+            eng::Quad q;
+            EXPECT_TRUE(eng::uiQuad(engine, *engine.scene()->byPath(path), q)) << path;
+            // Window pixels, origin top left: left, top, right, bottom.
+            return std::array<float, 4>{std::min(q.p[0].x, q.p[2].x), std::min(q.p[0].y, q.p[2].y),
+                                        std::max(q.p[0].x, q.p[2].x), std::max(q.p[0].y, q.p[2].y)};
+        };
+        std::array<float, 4> table{1e9f, 1e9f, -1e9f, -1e9f};
+        for (int i = 1; i <= 24; ++i) {
+            const auto c = box("Canvas/" + std::to_string(i));
+            table = {std::min(table[0], c[0]), std::min(table[1], c[1]), std::max(table[2], c[2]),
+                     std::max(table[3], c[3])};
+        }
+        EXPECT_NEAR(table[0], float(w) - table[2], 1.0f); // left and right margins
+        EXPECT_NEAR(table[1], float(h) - table[3], 1.0f); // top and bottom margins
+        EXPECT_GT(table[0], 0.0f);
+        EXPECT_GT(table[1], 0.0f);
+        for (const char* corner : {"Canvas/Geri", "Canvas/Button"}) {
+            const auto b = box(corner);
+            const bool apart = b[2] < table[0] || b[0] > table[2] || b[3] < table[1] || b[1] > table[3];
+            EXPECT_TRUE(apart) << corner;
+        }
     }
 }
 

@@ -76,13 +76,7 @@ class CoinsTest : public ::testing::Test, protected testkit::GameEngine {
         json objects = fixtureObjects();
         if (edit) edit(objects);
         engine.random.reseed(seed);
-        auto s = std::make_unique<eng::Scene>(engine, "fixture");
-        eng::LoadContext ctx(engine, "fixture");
-        for (const auto& o : objects)
-            eng::readObject(o, s->root(), ctx);
-        ctx.resolveRefs(s->root(), false);
-        scene = s.get();
-        engine.setScene(std::move(s));
+        scene = &testkit::installScene(engine, objects);
         engine.audio().openSoundLog(home.file("sounds.log"));
         frames(2); // the manager deals; the copies start
         manager = scene->find("yonetici")->get<fn::paraYonetici>();

@@ -60,13 +60,7 @@ class PuzzleBoard : public testkit::GameEngine {
             json::array({{{"name", "Main Camera"}, {"components", {{{"type", "Camera"}, {"halfHeight", 8}}}}},
                          boardJson(edit),
                          {{"name", "Canvas"}, {"children", {{{"name", "Panel"}, {"shown", false}}}}}});
-        auto s = std::make_unique<eng::Scene>(engine, "fixture");
-        eng::LoadContext ctx(engine, "fixture");
-        for (const auto& o : objects)
-            eng::readObject(o, s->root(), ctx);
-        ctx.resolveRefs(s->root(), false);
-        scene = s.get();
-        engine.setScene(std::move(s));
+        scene = &testkit::installScene(engine, objects);
         engine.audio().openSoundLog(home.file("sounds.log"));
         frames(1);
     }

@@ -1,6 +1,9 @@
 // The built-in ad service: loads on a set time, events on the game's loop, one banner slot at the
-// top, and a full-screen ad that holds the game until it is closed, with a grown-up gate.
+// top, a full-screen ad that holds the game until it is closed, and taps on either that open the
+// level the ad shows.
 #include "platform/ads/HouseAdService.h"
+#include "platform/core/AssetStore.h"
+#include "platform/input/Input.h"
 #include "tests/EngineTestKit.h"
 
 #include <variant>
@@ -70,13 +73,9 @@ TEST_F(HouseAdServiceTest, TheFullScreenAdHoldsTheGameUntilItsCloseButton) {
     auto ad = shownAd();
     const double time = engine.clock.time;
     const auto frame = engine.clock.frame;
-    tap(ads->padlock()); // the middle of the ad: the gate, not the game
     frames(60);
     EXPECT_EQ(engine.clock.time, time);
     EXPECT_GT(engine.clock.frame, frame);
-    EXPECT_TRUE(ads->gateOpen());
-    tap(ads->closeButton()); // back from the gate to the ad
-    EXPECT_FALSE(ads->gateOpen());
     EXPECT_TRUE(ads->coversGame());
     tap(ads->closeButton());
     EXPECT_FALSE(ads->coversGame());
@@ -86,49 +85,99 @@ TEST_F(HouseAdServiceTest, TheFullScreenAdHoldsTheGameUntilItsCloseButton) {
     ad->show(); // already shown: nothing
     frames(1);
     EXPECT_FALSE(ads->coversGame());
-}
-
-TEST_F(HouseAdServiceTest, OnlyAHeldPadlockLeavesTheGame) {
-    shownAd();
-    tap(ads->adPicture());
-    ASSERT_TRUE(ads->gateOpen());
-    // A child's short press does nothing.
-    press(ads->padlock(), eng::PointerType::Down);
-    frames(60);
-    press(ads->padlock(), eng::PointerType::Up);
-    frames(1);
-    EXPECT_TRUE(ads->coversGame());
-    // Sliding off the padlock lets go.
-    press(ads->padlock(), eng::PointerType::Down);
-    ads->pointer({eng::PointerType::Move, 1, 1});
-    frames(180);
-    EXPECT_TRUE(ads->coversGame());
-    press(ads->padlock(), eng::PointerType::Up);
-    // A grown-up holds it.
-    press(ads->padlock(), eng::PointerType::Down);
-    frames(125);
-    EXPECT_FALSE(ads->coversGame());
-    frames(1);
-    EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "opened", "left", "closed"}));
+    // A child's finger fits the close button.
+    const eng::Quad x = ads->closeButton();
+    EXPECT_GE(x.p[1].x - x.p[0].x, 64.0f);
 }
 
 TEST_F(HouseAdServiceTest, ACancelledPressOnTheOverlayDoesNothing) {
     shownAd();
-    press(ads->closeButton(), eng::PointerType::Down);
-    press(ads->closeButton(), eng::PointerType::Cancel);
+    for (const eng::Quad& q : {ads->closeButton(), ads->adPicture()}) {
+        press(q, eng::PointerType::Down);
+        press(q, eng::PointerType::Cancel);
+        frames(1);
+        EXPECT_TRUE(ads->coversGame());
+    }
+    press(ads->adPicture(), eng::PointerType::Up); // a release without its press
     frames(1);
     EXPECT_TRUE(ads->coversGame());
-    press(ads->adPicture(), eng::PointerType::Down);
-    press(ads->adPicture(), eng::PointerType::Cancel);
+    EXPECT_EQ(ads->record()["opened"], nlohmann::json::array());
+}
+
+// Two of the game's levels as house ads, over scene files of their own.
+class HouseAdTapTest : public HouseAdServiceTest {
+  protected:
+    HouseAdTapTest() {
+        root.write("scenes/a.json", R"({"objects": [{"name": "in a"}]})");
+        engine.assets().setRoot(root.path().string());
+        ads->settings.ads = {{"a", "banner_a.svg", "full_a.svg"}, {"missing", "banner_m.svg", "full_m.svg"}};
+        banner = ads->createBanner("b", {}, eng::AdPosition::Top);
+        banner->load({});
+        frames(31);
+    }
+    // A tap through the game's input, as a finger gives it.
+    void tapWindow(eng::Vec2 at) { testkit::tapAt(engine, at); }
+    static eng::Vec2 middle(const eng::Quad& q) { return (q.p[0] + q.p[2]) * 0.5f; }
+    nlohmann::json opened() const { return ads->record()["opened"]; }
+
+    testkit::TempDir root;
+    std::shared_ptr<eng::BannerAd> banner;
+};
+
+TEST_F(HouseAdTapTest, ATapOnTheFullScreenAdOpensItsLevelWithTheClockRunning) {
+    ASSERT_TRUE(ads->bannerShown());
+    shownAd(); // the first full-screen ad shows level "a"
+    engine.clock.rate = 0;
+    tapWindow(middle(ads->adPicture()));
+    EXPECT_FALSE(ads->coversGame());
+    EXPECT_EQ(engine.activeSceneName(), "a");
+    EXPECT_EQ(engine.clock.rate, 1.0f);
+    EXPECT_FALSE(ads->bannerShown()); // as in every level
+    EXPECT_EQ(opened(), nlohmann::json({"a"}));
     frames(1);
-    EXPECT_FALSE(ads->gateOpen());
-    tap(ads->adPicture());
-    press(ads->padlock(), eng::PointerType::Down);
-    frames(60);
-    press(ads->padlock(), eng::PointerType::Cancel); // the hold stops with it
-    frames(125);
-    EXPECT_TRUE(ads->coversGame());
-    EXPECT_TRUE(ads->gateOpen());
+    // The ad closed; the game was never left.
+    EXPECT_EQ(heard, (std::vector<std::string>{"loaded", "opened", "closed"}));
+}
+
+TEST_F(HouseAdTapTest, ALevelThatCannotLoadLeavesTheGameAndTheBannerAsTheyWere) {
+    shownAd();
+    tapWindow(middle(ads->closeButton()));
+    shownAd(); // the second shows the level that is not there
+    tapWindow(middle(ads->adPicture()));
+    EXPECT_FALSE(ads->coversGame());
+    EXPECT_EQ(engine.activeSceneName(), "test");
+    EXPECT_TRUE(ads->bannerShown());
+    EXPECT_TRUE(engine.log.contains("scene: "));
+}
+
+TEST_F(HouseAdTapTest, ATapOnTheBannerOpensItsLevelAndTheGameBelowHearsNothing) {
+    const eng::Vec2 at = middle(ads->bannerBox());
+    // A press that slides off the banner and lifts elsewhere opens nothing, and is the banner's.
+    engine.input().queue({eng::PointerType::Down, at.x, at.y});
+    frames(1);
+    EXPECT_FALSE(engine.input().pointer().held);
+    engine.input().queue({eng::PointerType::Move, at.x, 400});
+    engine.input().queue({eng::PointerType::Up, at.x, 400});
+    frames(1);
+    EXPECT_EQ(opened(), nlohmann::json::array());
+    EXPECT_FALSE(engine.input().pointer().released);
+
+    tapWindow(at);
+    EXPECT_EQ(engine.activeSceneName(), "a");
+    EXPECT_FALSE(ads->bannerShown());
+    EXPECT_EQ(opened(), nlohmann::json({"a"}));
+}
+
+TEST_F(HouseAdTapTest, AHiddenBannerTakesNoTap) {
+    banner->hide();
+    const eng::Vec2 at = middle(ads->bannerBox());
+    engine.input().queue({eng::PointerType::Down, at.x, at.y});
+    frames(1);
+    EXPECT_TRUE(engine.input().pointer().held); // the game's press
+    engine.input().queue({eng::PointerType::Up, at.x, at.y});
+    frames(1);
+    EXPECT_EQ(engine.activeSceneName(), "test");
+    EXPECT_EQ(opened(), nlohmann::json::array());
 }
 
 TEST_F(HouseAdServiceTest, FailingLoadsReportWhyAndShowNothing) {

@@ -28,6 +28,21 @@ TEST_F(AnimTest, TracksInterpolateOnTheObjectAndOnChildrenByPath) {
     EXPECT_EQ(o.transform.scale, (Vec3{2, 1, 1}));
 }
 
+TEST_F(AnimTest, AOneAxisTrackLeavesTheOtherAxesToWhateverMovesThem) {
+    write("clips/sway.json", R"({"length": 1, "tracks": [
+        {"property": "position.x", "keys": [[0, 0], [1, 4]]},
+        {"property": "rotation.z", "keys": [[0, 0], [1, 16]]}]})");
+    auto& o = object("o");
+    o.transform.position = {7, 5, -1};
+    o.transform.rotation = {180, 0, 3};
+    animation(o, {"sway"});
+    frames(4);
+    o.transform.position.y -= 1; // a fall of its own meanwhile
+    frames(4);
+    EXPECT_EQ(o.transform.position, (Vec3{2, 4, -1}));
+    EXPECT_EQ(o.transform.rotation, (Vec3{180, 0, 8}));
+}
+
 TEST_F(AnimTest, NonLoopingClipStopsOnItsLastPose) {
     write("clips/once.json",
           R"({"tracks": [{"property": "position", "keys": [[0, 0, 0, 0], [0.5, 2, 0, 0]]}]})");

@@ -41,7 +41,12 @@ TEST_F(AnimTest, BadClipFilesAreRefusedNamingFileAndPlace) {
         {R"({"name": ""})", "/name: expected a clip name"},
         {R"({"tracks": {}})", "/tracks: expected a list of tracks"},
         {R"({"tracks": [{"property": "colour", "keys": [[0, 1, 1, 1, 1]]}]})",
-         "/tracks/0/property: unknown property \"colour\" (position, rotation, scale, color or shown)"},
+         "/tracks/0/property: unknown property \"colour\" (position, rotation, scale, color or shown; one "
+         "axis as position.x)"},
+        {R"({"tracks": [{"property": "position.x", "keys": [[0, 1, 0, 0]]}]})",
+         "/tracks/0/keys/0: expected [time, x]"},
+        {R"({"tracks": [{"property": "position.w", "keys": [[0, 1]]}]})",
+         "/tracks/0/property: unknown property \"position.w\""},
         {R"({"tracks": [{"keys": [[0, 1, 1, 1]]}]})", "/tracks/0: a track needs a \"property\""},
         {R"({"tracks": [{"property": "scale", "key": [[0, 1, 1, 1]]}]})",
          "/tracks/0/key: unknown key \"key\""},

@@ -16,6 +16,7 @@ Vec2 normalOf(Vec2 a, Vec2 b) {
 }
 
 constexpr float kMiterLimit = 2; // times the half width
+constexpr int kCapSegments = 10; // triangles in the half disc that rounds each end
 
 } // namespace
 
@@ -55,11 +56,31 @@ std::vector<SDL_Vertex> lineStrip(const DrawLine& line) {
 
     const SDL_Color c = toSdlColor(line.color);
     auto vertex = [&](Vec2 p) { return SDL_Vertex{{p.x, p.y}, c, {0, 0}}; };
-    out.reserve((pts.size() - 1) * 6);
+    out.reserve((pts.size() - 1) * 6 + 2 * kCapSegments * 3);
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
         for (Vec2 p : {left[i], right[i], left[i + 1], right[i], right[i + 1], left[i + 1]})
             out.push_back(vertex(p));
     }
+    // Round ends: a half disc beyond each end, turning from its left edge point to its right one.
+    auto cap = [&](Vec2 centre, Vec2 from, Vec2 outward) {
+        const Vec2 r = from - centre;
+        const float radius = r.length();
+        if (radius <= 0) return;
+        Vec2 prev = from;
+        for (int k = 1; k <= kCapSegments; ++k) {
+            const float a = 180 * kDegToRad * float(k) / kCapSegments;
+            const float c = std::cos(a), s = std::sin(a);
+            const Vec2 p = centre + r * c + outward * (radius * s);
+            for (Vec2 q : {centre, prev, p})
+                out.push_back(vertex(q));
+            prev = p;
+        }
+    };
+    const Vec2 startDir = (pts[0] - pts[1]) * (1 / (pts[0] - pts[1]).length());
+    const std::size_t e = pts.size() - 1;
+    const Vec2 endDir = (pts[e] - pts[e - 1]) * (1 / (pts[e] - pts[e - 1]).length());
+    cap(pts[0], left[0], startDir);
+    cap(pts[e], left[e], endDir);
     return out;
 }
 

@@ -5,7 +5,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 namespace eng {
@@ -58,12 +60,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const W
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     b->vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
-    b->painter_ = std::make_unique<DrawListPainter>(b->renderer_, engine);
+    b->painter_ = std::make_unique<DrawListPainter>(b->renderer_, engine, &b->rasters_);
+    b->compositor_ = std::make_unique<FrameCompositor>(b->renderer_);
     b->updateScreen(engine);
     return b;
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+    compositor_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -110,12 +114,18 @@ bool SdlWindowBackend::pollEvents(Engine& engine) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
-                updateScreen(engine);
+                updateScreen(engine), exposed_ = true;
+            else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                exposed_ = true;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 add(pointer_.cancel());
             break;
+        case SDL_RENDER_TARGETS_RESET:
+            compositor_->forget();
+            break;
         case SDL_RENDER_DEVICE_RESET: // the textures are gone with the device
-            painter_ = std::make_unique<DrawListPainter>(renderer_, engine);
+            compositor_->forget();
+            painter_ = std::make_unique<DrawListPainter>(renderer_, engine, &rasters_);
             break;
         default:
             add(pointer_.translate(e, frame_));
@@ -135,9 +145,9 @@ float SdlWindowBackend::frameSeconds() {
 }
 
 void SdlWindowBackend::present(Engine& engine) {
-    painter_->paint(engine.drawList());
-    SDL_RenderPresent(renderer_);
-    if (!presented_) {
+    painted_ = compositor_->present(*painter_, engine.drawList(), exposed_);
+    exposed_ = false;
+    if (painted_ && !presented_) {
         presented_ = true;
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - processStart);
@@ -145,16 +155,25 @@ void SdlWindowBackend::present(Engine& engine) {
         mixer_.open(); // after the first picture: the sound device can take a while to open
     }
     mixer_.play(engine.audio());
+}
 
-    // Without vsync, keep to about 60 frames a second rather than spin; with it, guard against a
-    // display whose swap does not wait.
-    const double minSeconds = vsync_ ? 1.0 / 240 : 1.0 / 60;
+void SdlWindowBackend::waitForFrame(double stillSeconds) {
+    // A still game wakes at least this often: its frame time stays below the cap of 0.1 s, and
+    // whatever goes on by real time alone (an ad loading) shows.
+    constexpr double kLongestWait = 0.09;
     const double freq = double(SDL_GetPerformanceFrequency());
-    if (lastPresent_) {
-        const double spent = double(SDL_GetPerformanceCounter() - lastPresent_) / freq;
-        if (spent < minSeconds) SDL_Delay(Uint32((minSeconds - spent) * 1000));
+    auto since = [&](Uint64 t) { return double(SDL_GetPerformanceCounter() - t) / freq; };
+    if (!lastTick_) return;
+    if (!painted_ && stillSeconds > 0) {
+        const double left = std::min(stillSeconds, kLongestWait) - since(lastTick_);
+        if (left > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(left * 1000)));
+        return;
     }
-    lastPresent_ = SDL_GetPerformanceCounter();
+    // A frame that presented waited for the display, if it syncs; keep to about 60 frames a second
+    // otherwise, rather than spin, and guard against a display whose swap does not wait.
+    const double minSeconds = painted_ && vsync_ ? 1.0 / 240 : 1.0 / 60;
+    const double spent = since(lastTick_);
+    if (spent < minSeconds) SDL_Delay(Uint32((minSeconds - spent) * 1000));
 }
 
 bool SdlWindowBackend::screenshot(Engine& engine, const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/backend/sdl/DrawListPainter.h"
+#include "platform/backend/sdl/FrameCompositor.h"
 #include "platform/backend/sdl/Mixer.h"
 #include "platform/backend/sdl/PointerEvents.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -11,7 +12,8 @@
 namespace eng {
 
 // A resizable window: its events feed the engine's pointer and screen, and each frame's draw list
-// and sounds come out of it.
+// and sounds come out of it. It paints only a picture that changed, and lets a still game wait for
+// input.
 class SdlWindowBackend : public Backend {
   public:
     static std::unique_ptr<SdlWindowBackend> open(Engine& engine, const WindowOptions& options);
@@ -20,6 +22,7 @@ class SdlWindowBackend : public Backend {
     bool pollEvents(Engine& engine) override;
     float frameSeconds() override;
     void present(Engine& engine) override;
+    void waitForFrame(double stillSeconds) override;
     bool screenshot(Engine& engine, const std::string& path) override;
 
     SDL_Window* window() const { return window_; }
@@ -33,12 +36,16 @@ class SdlWindowBackend : public Backend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
+    RasterCache rasters_{RasterCache::defaultFolder()};
     std::unique_ptr<DrawListPainter> painter_;
+    std::unique_ptr<FrameCompositor> compositor_;
     Mixer mixer_;
     PointerEvents pointer_;
     PointerEvents::Frame frame_;
-    Uint64 lastTick_ = 0, lastPresent_ = 0;
+    Uint64 lastTick_ = 0; // the start of the frame
     bool presented_ = false;
+    bool painted_ = false; // the last frame changed the picture
+    bool exposed_ = false; // the window lost its pixels
 };
 
 } // namespace eng

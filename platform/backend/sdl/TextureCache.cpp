@@ -7,7 +7,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace eng {
 
@@ -31,11 +33,55 @@ std::string readable(const std::string& path, const std::string& bytes) {
     return "";
 }
 
+// The largest rectangle of opaque pixels found by peeling off the edge row or column with the most
+// pixels that let something show through, until none is left (empty when there is none).
+SDL_Rect opaqueRect(SDL_Surface* surface) {
+    if (!surface->format->Amask) return {0, 0, surface->w, surface->h};
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return {};
+    const int w = argb->w, h = argb->h;
+    auto seeThrough = [&](int x, int y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        return (row[x] >> 24) != 0xff;
+    };
+    std::vector<int> rows(std::size_t(h), 0), cols(std::size_t(w), 0);
+    long left = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (seeThrough(x, y)) ++rows[std::size_t(y)], ++cols[std::size_t(x)], ++left;
+    int x0 = 0, y0 = 0, x1 = w, y1 = h; // the rectangle [x0, x1) x [y0, y1)
+    while (left > 0 && x0 < x1 && y0 < y1) {
+        const int counts[4] = {cols[std::size_t(x0)], cols[std::size_t(x1 - 1)], rows[std::size_t(y0)],
+                               rows[std::size_t(y1 - 1)]};
+        const int edge = int(std::max_element(counts, counts + 4) - counts);
+        left -= counts[edge];
+        if (edge < 2) { // a column goes: its pixels leave their rows
+            const int x = edge == 0 ? x0++ : --x1;
+            for (int y = y0; y < y1; ++y)
+                if (seeThrough(x, y)) --rows[std::size_t(y)];
+        } else {
+            const int y = edge == 2 ? y0++ : --y1;
+            for (int x = x0; x < x1; ++x)
+                if (seeThrough(x, y)) --cols[std::size_t(x)];
+        }
+    }
+    SDL_FreeSurface(argb);
+    return x0 < x1 && y0 < y1 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{};
+}
+
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine)
-    : renderer_(renderer), engine_(engine), textures_(kKeepFrames, [](SDL_Texture*& t) {
-          if (t) SDL_DestroyTexture(t);
+SDL_Rect TextureCache::opaqueTexels(SDL_Texture* texture) {
+    const auto* r = static_cast<const SDL_Rect*>(SDL_GetTextureUserData(texture));
+    return r ? *r : SDL_Rect{};
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk)
+    : renderer_(renderer), engine_(engine), disk_(disk), textures_(kKeepFrames, [](SDL_Texture*& t) {
+          if (!t) return;
+          delete static_cast<SDL_Rect*>(SDL_GetTextureUserData(t));
+          SDL_DestroyTexture(t);
       }) {}
 
 int TextureCache::rasterHeight(float pixelHeight) {
@@ -53,12 +99,20 @@ SDL_Texture* TextureCache::load(const std::string& path, int height) {
     const auto bytes = engine_.assets().readText(path);
     std::string why = bytes ? readable(path, *bytes) : "cannot read the file";
     SDL_Surface* surface = nullptr;
+    SDL_Rect opaque{};
     if (why.empty()) {
-        SDL_RWops* data = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-        surface = height ? IMG_LoadSizedSVG_RW(data, 0, height) : IMG_Load_RW(data, 0);
-        SDL_RWclose(data);
+        if (auto kept = disk_ && height ? disk_->find(*bytes, height) : std::nullopt) {
+            surface = kept->surface, opaque = kept->opaque;
+        } else {
+            SDL_RWops* data = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+            surface = height ? IMG_LoadSizedSVG_RW(data, 0, height) : IMG_Load_RW(data, 0);
+            SDL_RWclose(data);
+            if (surface) opaque = opaqueRect(surface);
+            if (surface && disk_ && height) disk_->keep(*bytes, height, surface, opaque);
+        }
     }
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (texture) SDL_SetTextureUserData(texture, new SDL_Rect(opaque));
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
         if (why.empty()) why = SDL_GetError();

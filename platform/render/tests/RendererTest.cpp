@@ -74,6 +74,37 @@ TEST_F(RenderTest, SpriteLandsThroughTheCameraWithBarsOutsideItsView) {
     }
 }
 
+TEST_F(RenderTest, AFillingCameraShowsItsWholeBoxAndMoreWorldWithNoBars) {
+    struct Case {
+        int w, h;
+        Vec2 anchor;
+        Vec2 boxTopLeft, boxBottomRight; // window pixels of the 16:9 box around the camera
+    };
+    const Case cases[] = {
+        {1280, 720, {0.5f, 0.5f}, {0, 0}, {1280, 720}},  {1024, 768, {0.5f, 0.5f}, {0, 96}, {1024, 672}},
+        {1024, 768, {0.5f, 1}, {0, 0}, {1024, 576}}, // kept at the top: the extra world is below
+        {1280, 800, {0.5f, 0.5f}, {0, 40}, {1280, 760}}, {1600, 720, {0.5f, 0.5f}, {160, 0}, {1440, 720}},
+        {1600, 720, {0, 0.5f}, {0, 0}, {1280, 720}},
+    };
+    auto& cam = *camera->get<Camera>();
+    cam.fill = true;
+    camera->transform.position = {1, 2, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        cam.fillAnchor = c.anchor;
+        window(c.w, c.h);
+        frames();
+        const auto fills = drawn<DrawFill>();
+        ASSERT_EQ(fills.size(), 1u); // the background over the whole window, no bars
+        EXPECT_TRUE(sameFill(fills[0], 0, 0, float(c.w), float(c.h)));
+        const WorldView view = WorldView::of(engine);
+        const float halfWidth = 5 * 16.0f / 9;
+        expectAt(view.worldToScreen({1 - halfWidth, 2 + 5}), c.boxTopLeft, 0.05f);
+        expectAt(view.worldToScreen({1 + halfWidth, 2 - 5}), c.boxBottomRight, 0.05f);
+        expectAt(view.screenToWorld(view.worldToScreen({3, -1})), {3, -1});
+    }
+}
+
 TEST_F(RenderTest, SpriteFollowsParentTurnFlipTiltAndPictureAspect) {
     auto& parent = add("parent", nullptr, false);
     parent.transform.rotation = {0, 0, 90};

@@ -46,6 +46,21 @@ def buttons():
     d.add(button_base(d, "#3cc46a"))
     d.save(C + "button_round.svg")
 
+    # again: green button, a round arrow that comes back to its start
+    d = Doc(256, 256)
+    d.add(button_base(d, "#3cc46a"))
+    cx, cy, r = 128, 136, 56
+    pts = [(cx + r*math.cos(math.radians(a)), cy + r*math.sin(math.radians(a))) for a in range(-150, 151, 10)]
+    arc = poly_d(pts, close=False)
+    d.add(path(arc, stroke=OUT, sw=40), path(arc, stroke="#ffffff", sw=22))
+    # the arrow head at the arc's end, pointing on round the circle
+    ex, ey = pts[-1]
+    a = math.radians(150)
+    tx, ty, nx, ny = -math.sin(a), math.cos(a), math.cos(a), math.sin(a)
+    d.add(polygon([(ex + tx*40, ey + ty*40), (ex + nx*34 - tx*8, ey + ny*34 - ty*8),
+                   (ex - nx*34 - tx*8, ey - ny*34 - ty*8)], fill="#ffffff", stroke=OUT, sw=9))
+    d.save(C + "button_again.svg")
+
 def small():
     d = Doc(256, 256)
     d.add(star(d, 128, 134, 118, sw=12))
@@ -105,6 +120,34 @@ def welldone():
     d.add(g([ellipse(0, 0, 10, 26, fill="#ffffff", op=0.7)], transform="translate(%d %d) rotate(24)" % (cx - 18, cy - 96)))
     d.save(C + "panel_welldone.svg")
 
+def tryagain():
+    # a friendly round sun that smiles and waves: no medal, nothing that scolds
+    d = Doc(600, 600)
+    cx, cy = 300, 290
+    for i in range(12):
+        a = 2*math.pi*i/12
+        x, y = cx + 232*math.cos(a), cy + 232*math.sin(a)
+        d.add(g([ellipse(0, 0, 26, 46, fill="#ffc21a", stroke="#d99a00", sw=6)],
+                transform="translate(%s %s) rotate(%s)" % (f(x), f(y), f(math.degrees(a) + 90))))
+    d.add(circle(cx, cy, 190, fill=d.rad([(0, "#fff6c8"), (70, "#ffd86b"), (100, "#ffb92e")], 42, 38, 70),
+                 stroke="#c98400", sw=10))
+    d.add(face(cx, cy + 10, 2.2))
+    # a waving hand on each side
+    for sx in (-1, 1):
+        d.add(circle(cx + sx*190, cy + 70, 38, fill="#ffd86b", stroke="#c98400", sw=8))
+    for x, y, r in ((70, 80, 26), (530, 90, 30), (540, 500, 22), (60, 500, 20)):
+        d.add(path(sparkle_d(x, y, r, 0.22), fill="#ffffff", stroke="#9fc9ee", sw=3))
+    d.add(g([ellipse(0, 0, 16, 34, fill="#ffffff", op=0.6)], transform="translate(%d %d) rotate(30)" % (cx - 96, cy - 110)))
+    d.save(C + "panel_tryagain.svg")
+
+def chosen_mark():
+    # the ring and tick around the chosen flag of the language panel
+    d = Doc(340, 250)
+    d.add(rect(10, 10, 320, 230, 40, stroke="#ffffff", sw=18), rect(10, 10, 320, 230, 40, stroke="#34c759", sw=10))
+    d.add(circle(292, 206, 34, fill="#34c759", stroke="#ffffff", sw=8))
+    d.add(path("M274 206 L288 220 L312 192", stroke="#ffffff", sw=10))
+    d.save(C + "chosen_mark.svg")
+
 def sky_gradient(d, top="#4fb0ff", mid="#9fd8ff", bottom="#dff3ff"):
     return rect(0, 0, 1920, 1080, fill=d.lin([(0, top), (65, mid), (100, bottom)]))
 
@@ -117,8 +160,10 @@ def tree(d, x, y, s):
               blob([(-40, -30, 46), (36, -34, 48), (0, -80, 58), (0, -30, 50)], "#4dbb4d", "#2e7f36", 6),
               circle(-20, -84, 14, fill="#7ad66f", op=0.8)], transform=T(x, y, s))
 
-def background_sky():
-    d = Doc(1920, 1080)
+def background_sky(name="background_sky.svg", below=0):
+    """The sky over the hills; `below` more pixels of meadow under the 1920x1080 picture, for a world
+    that shows more below it on taller screens."""
+    d = Doc(1920, 1080 + below)
     d.add(sky_gradient(d), sun(1640, 200, 110))
     d.add(cloud(300, 210, 1.5, edge="#d2e8fa"), cloud(980, 140, 1.1, edge="#d2e8fa"),
           cloud(1380, 420, 1.0, edge="#d2e8fa", op=0.9), cloud(620, 470, 0.8, edge="#d2e8fa", op=0.85))
@@ -126,8 +171,18 @@ def background_sky():
                fill=d.lin([(0, "#b7eb9a"), (100, "#8fd877")]), stroke="#74c160", sw=6))
     d.add(path("M0 940 C300 860 620 860 960 930 C1280 996 1600 860 1920 900 L1920 1080 L0 1080Z",
                fill=d.lin([(0, "#7fd068"), (100, "#5cb84a")]), stroke="#4aa23c", sw=6))
+    if below:
+        d.add(rect(0, 1074, 1920, below + 6, fill=d.lin([(0, "#5cb84a"), (100, "#4aa23c")])))
+        for x, y, sc in ((160, 1160, 1.2), (520, 1230, 1.0), (900, 1150, 1.3), (1300, 1240, 1.1),
+                         (1700, 1170, 1.2), (360, 1360, 1.0), (1120, 1370, 1.2), (1560, 1380, 1.0)):
+            if y < 1080 + below - 20:
+                d.add(grass_tuft(x, y, sc, "#3f9e3a"))
+        for i, (x, y) in enumerate(((260, 1270), (760, 1330), (1440, 1300), (1820, 1290))):
+            if y < 1080 + below - 40:
+                d.add(flower(x, y - 40, 0.9, ("#ffffff", "#ffd21f", "#ff8fd0", "#9b5cff")[i],
+                             edge="#9a8a9a" if i == 0 else None))
     d.add(tree(d, 1700, 760, 0.9), tree(d, 220, 820, 0.7))
-    d.save(C + "background_sky.svg")
+    d.save(C + name)
 
 def background_meadow():
     d = Doc(1920, 1080)
@@ -158,13 +213,32 @@ def background_meadow():
                 transform=T(x, y)))
     d.save(C + "background_meadow.svg")
 
-def background_room():
-    d = Doc(1920, 1080)
-    d.add(rect(0, 0, 1920, 800, fill=d.lin([(0, "#fff1c6"), (100, "#ffe3a3")])))
+class Shifted:
+    """Items drawn in a picture's own coordinates, placed into a taller one later."""
+    def __init__(self, d):
+        self.items, self.lin, self.rad = [], d.lin, d.rad
+
+    def add(self, *items):
+        self.items.extend(flat(items))
+
+def background_room(name="background_room.svg", above=0, below=0):
+    """The playroom; `above` more pixels of wall over the 1920x1080 picture and `below` more floor
+    under it, for a world that shows more on taller screens."""
+    d = Doc(1920, 1080 + above + below)
+    if above:
+        d.add(rect(0, 0, 1920, above + 4, fill="#fff1c6"))
+        for i in range(0, 1920, 160):
+            d.add(rect(i + 80, 0, 80, above + 4, fill="#fff7dc", op=0.6))
+    if below:
+        d.add(rect(0, 1070 + above, 1920, below + 10, fill="#c98a4c"))
+        for y in range(1080 + above + 50, 1080 + above + below, 70):
+            d.add(path("M0 %d L1920 %d" % (y, y), stroke="#b7773c", sw=5))
+    r = Shifted(d)
+    r.add(rect(0, 0, 1920, 800, fill=r.lin([(0, "#fff1c6"), (100, "#ffe3a3")])))
     for i in range(0, 1920, 160):
-        d.add(rect(i + 80, 0, 80, 780, fill="#fff7dc", op=0.6))
+        r.add(rect(i + 80, 0, 80, 780, fill="#fff7dc", op=0.6))
     # window with sky
-    d.add(rect(150, 150, 380, 320, 24, fill=d.lin([(0, "#6cc0ff"), (100, "#c8ecff")]), stroke="#ffffff", sw=22),
+    r.add(rect(150, 150, 380, 320, 24, fill=r.lin([(0, "#6cc0ff"), (100, "#c8ecff")]), stroke="#ffffff", sw=22),
           rect(150, 150, 380, 320, 24, stroke="#c88a52", sw=6),
           cloud(300, 270, 0.6, edge="#d2e8fa"), circle(450, 220, 34, fill="#ffe34d"),
           path("M340 150 L340 470 M150 310 L530 310", stroke="#ffffff", sw=16),
@@ -172,27 +246,31 @@ def background_room():
           path("M570 130 C510 240 530 380 570 500 L600 500 L600 130Z", fill="#ff8fb8", stroke="#c8457f", sw=6),
           rect(70, 114, 540, 22, 11, fill="#c88a52", stroke="#7a4f2a", sw=5))
     # picture frame with a sun and hill
-    d.add(rect(1380, 150, 260, 200, 14, fill="#ffffff", stroke="#c88a52", sw=16),
+    r.add(rect(1380, 150, 260, 200, 14, fill="#ffffff", stroke="#c88a52", sw=16),
           path("M1392 320 C1450 260 1520 270 1628 300 L1628 338 L1392 338Z", fill="#7fd068"),
           circle(1560, 220, 30, fill="#ffd21f"))
     # shelf with toy blocks and a ball
-    d.add(rect(1300, 500, 480, 28, 10, fill="#c88a52", stroke="#7a4f2a", sw=6),
+    r.add(rect(1300, 500, 480, 28, 10, fill="#c88a52", stroke="#7a4f2a", sw=6),
           rect(1330, 410, 90, 90, 12, fill="#ff5a6e", stroke=OUT, sw=6),
           rect(1430, 410, 90, 90, 12, fill="#3d8bff", stroke=OUT, sw=6),
           rect(1380, 320, 90, 90, 12, fill="#ffd21f", stroke=OUT, sw=6),
           circle(1680, 448, 52, fill="#3cc46a", stroke=OUT, sw=6),
           path("M1632 436 C1660 420 1700 420 1728 436", stroke="#ffffff", sw=8))
     # skirting and floor
-    d.add(rect(0, 770, 1920, 40, fill="#ffffff", stroke="#e0c7a0", sw=4),
-          rect(0, 810, 1920, 270, fill=d.lin([(0, "#e3a869"), (100, "#c98a4c")])))
+    r.add(rect(0, 770, 1920, 40, fill="#ffffff", stroke="#e0c7a0", sw=4),
+          rect(0, 810, 1920, 270, fill=r.lin([(0, "#e3a869"), (100, "#c98a4c")])))
     for y in (870, 940, 1010):
-        d.add(path("M0 %d L1920 %d" % (y, y), stroke="#b7773c", sw=5))
+        r.add(path("M0 %d L1920 %d" % (y, y), stroke="#b7773c", sw=5))
     for x, y in ((300, 810), (900, 870), (1500, 810), (600, 940), (1200, 940), (1700, 1010), (300, 1010)):
-        d.add(path("M%d %d L%d %d" % (x, y, x, y + 60 if y < 1010 else 1080), stroke="#b7773c", sw=5))
+        r.add(path("M%d %d L%d %d" % (x, y, x, y + 60 if y < 1010 else 1080), stroke="#b7773c", sw=5))
     # round striped rug
     for rx, ry, c in ((760, 150, "#9b5cff"), (640, 120, "#4cc2ff"), (520, 96, "#ffd21f"), (400, 70, "#ff8fb8")):
-        d.add(ellipse(960, 935, rx, ry*0.85, fill=c, stroke=OUT if rx == 760 else None, sw=6))
-    d.save(C + "background_room.svg")
+        r.add(ellipse(960, 935, rx, ry*0.85, fill=c, stroke=OUT if rx == 760 else None, sw=6))
+    d.add(g(r.items, transform="translate(0 %d)" % above) if above else r.items)
+    d.save(C + name)
 
-buttons(); small(); panel_box(); welldone()
+buttons(); small(); panel_box(); welldone(); tryagain(); chosen_mark()
 background_sky(); background_meadow(); background_room()
+# taller worlds for the levels that fill 4:3 screens
+background_sky("background_sky_tall.svg", below=360)
+background_room("background_room_tall.svg", above=180, below=180)

@@ -1,0 +1,48 @@
+#include "games/cups/CameraFollow.h"
+
+#include "games/cups/kupsifirla.h"
+
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "shell/LevelKit.h"
+
+#include <algorithm>
+
+namespace fn {
+
+namespace {
+
+float lerp01(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+
+} // namespace
+
+void CameraFollow::start() { y = object().worldPosition().y; }
+
+void CameraFollow::update() {
+    kupsifirla* count = find_.counter();
+    if (!count) return;
+    const eng::Vec3 at = object().worldPosition();
+    if (count->kupsayisi < kupsifirla::kWinningCount) {
+        object().setWorldPosition({at.x, lerp01(at.y, y, kFollow), kDepth});
+        return;
+    }
+    object().setWorldPosition({at.x, lerp01(at.y, kOverviewHeight, kOverviewFactor), kDepth});
+    auto* camera = object().get<eng::Camera>();
+    if (!camera) {
+        find_.reportOnce("CameraFollow sits on no camera");
+        return;
+    }
+    camera->halfHeight = lerp01(camera->halfHeight, kOverviewHalf, kOverviewFactor);
+    if (camera->halfHeight < kPanelHalf) return;
+    eng::SceneObject* canvas = find_.shown("Canvas");
+    eng::SceneObject* panel = canvas ? canvas->child("Panel") : nullptr;
+    if (!panel) {
+        if (canvas) find_.reportOnce("no \"Panel\" under \"Canvas\"");
+        return;
+    }
+    if (!panel->shownSelf())
+        if (sescal* board = soundBoard(*this, canvas)) board->playalkis();
+    panel->setShown(true);
+}
+
+} // namespace fn

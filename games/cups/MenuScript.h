@@ -1,0 +1,21 @@
+#pragma once
+#include "games/cups/cupLookup.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/Registry.h"
+
+namespace fn {
+
+// On the cup level's end panel: pauses the game when the panel opens, and restarts the level.
+class MenuScript : public eng::Component {
+  public:
+    static void describe(eng::TypeBuilder<MenuScript>& t) { t.op("yenidenYuke", &MenuScript::yenidenYuke); }
+    void start() override;
+    // A fresh copy of the level with the clock running; the next attempt starts on the floor.
+    void yenidenYuke();
+
+  private:
+    CupLookup find_{*this};
+};
+
+} // namespace fn

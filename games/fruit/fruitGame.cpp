@@ -1,0 +1,30 @@
+#include "games/fruit/fruitGame.h"
+
+#include "games/fruit/autoplay/FruitPlayer.h"
+#include "games/fruit/meyveYonetici.h"
+#include "games/fruit/meyvenoTut.h"
+#include "games/fruit/rakamYer.h"
+#include "games/fruit/tasKaldir.h"
+#include "games/fruit/yerGorunum.h"
+
+namespace fn {
+
+const GameEntry fruitGame{
+    .name = "fruit",
+    .scenes = {"6"},
+    .registerTypes =
+        [](eng::Registry& r) {
+            r.add<meyveYonetici>("meyveYonetici");
+            r.add<meyvenoTut>("meyvenoTut");
+            r.add<rakamYer>("rakamYer");
+            r.add<tasKaldir>("tasKaldir");
+            r.add<yerGorunum>("yerGorunum");
+        },
+    .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
+        if (losing) return nullptr; // the level cannot be lost
+        return std::make_unique<FruitPlayer>();
+    },
+    .frameBudget = 60 * 60 * 3,
+};
+
+} // namespace fn

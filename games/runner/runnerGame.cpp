@@ -1,0 +1,23 @@
+#include "games/runner/runnerGame.h"
+
+#include "games/runner/adamNumara.h"
+#include "games/runner/autoplay/RunnerPlayer.h"
+#include "games/runner/playerHedef.h"
+
+namespace fn {
+
+const GameEntry runnerGame{
+    .name = "runner",
+    .scenes = {"9"},
+    .registerTypes =
+        [](eng::Registry& r) {
+            r.add<playerHedef>("playerHedef");
+            r.add<adamNumara>("adamNumara");
+        },
+    .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
+        if (losing) return nullptr; // a wrong tap only makes the character faint
+        return std::make_unique<RunnerPlayer>();
+    },
+};
+
+} // namespace fn

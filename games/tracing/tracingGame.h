@@ -1,0 +1,8 @@
+#pragma once
+#include "shell/GameEntry.h"
+
+namespace fn {
+
+extern const GameEntry tracingGame;
+
+} // namespace fn

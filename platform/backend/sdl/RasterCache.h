@@ -1,0 +1,39 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+// Rasterised pictures kept on disk between runs, keyed by the picture file's bytes and the raster
+// height, so that a start shows its art without rasterising it again. A missing, changed or
+// damaged entry reads as none, and the picture is rasterised and kept again; a folder that cannot
+// be written keeps nothing. The folder is trimmed to its oldest-used entries' expense when it grows
+// past a limit.
+class RasterCache {
+  public:
+    // An empty folder keeps nothing.
+    explicit RasterCache(std::string folder);
+    // $XDG_CACHE_HOME/first-numbers/pictures, or ~/.cache/first-numbers/pictures; empty when
+    // neither is set.
+    static std::string defaultFolder();
+
+    struct Raster {
+        SDL_Surface* surface = nullptr; // the caller's to free
+        SDL_Rect opaque{};              // pixels all opaque
+    };
+    std::optional<Raster> find(const std::string& bytes, int height) const;
+    void keep(const std::string& bytes, int height, SDL_Surface* surface, SDL_Rect opaque) const;
+
+    static constexpr std::uintmax_t kMaxBytes = 256u << 20;
+
+  private:
+    std::string pathFor(std::uint64_t key) const;
+    void trim() const;
+
+    std::string folder_;
+};
+
+} // namespace eng
