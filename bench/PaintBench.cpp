@@ -21,7 +21,7 @@ struct Target {
     Target() {
         TTF_Init();
         engine.log.setEcho(false);
-        engine.assets().setRoot(eng::AssetStore::defaultRoot());
+        engine.assets().setRoot(FN_SOURCE_DIR "/assets");
         surface = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         painter = std::make_unique<eng::DrawListPainter>(renderer, engine);
