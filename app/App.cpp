@@ -7,6 +7,7 @@
 #include "platform/core/AssetStore.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Dump.h"
+#include "shell/storedChoices.h"
 #ifdef FN_HAVE_SDL
 #include "platform/backend/sdl/SdlAssetChecker.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -86,9 +87,7 @@ bool App::setUp(int argc, char** argv, ExtraTypes extra) {
 #endif
     if (!o_.soundLog.empty() && !engine_.audio().openSoundLog(o_.soundLog)) return false;
 
-    // The game's own stored choices: the language and the visit counter.
-    engine_.prefs.declare("dil", eng::Prefs::Kind::Text);
-    engine_.prefs.declare("sayac", eng::Prefs::Kind::Integer);
+    declareStoredChoices(engine_.prefs);
     // A replay brings the run it recorded: its window, scene, seed and stored values, unless given
     // here. It never writes the player's file: an older recording without stored values starts from
     // a copy of it.

@@ -2,6 +2,7 @@
 // Tests of the game itself: an engine with every game component on the shipped assets.
 #include "app/games.h"
 #include "platform/scene/SceneLoader.h"
+#include "shell/storedChoices.h"
 #include "tests/EngineTestKit.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@ struct GameEngine {
     GameEngine() {
         engine.log.setEcho(false);
         fn::registerGame(engine.registry);
+        fn::declareStoredChoices(engine.prefs);
         engine.prefs.open(home.file("prefs.json"));
         engine.assets().setRoot(shippedAssets());
     }

@@ -7,6 +7,7 @@
 #include "platform/render/Image.h"
 #include "shell/registerShell.h"
 #include "shell/sescal.h"
+#include "shell/storedChoices.h"
 #include "tests/GameTestKit.h"
 
 #include <filesystem>
@@ -20,6 +21,7 @@ class ShellTest : public ::testing::Test {
     ShellTest() {
         engine.log.setEcho(false);
         fn::registerShell(engine.registry);
+        fn::declareStoredChoices(engine.prefs);
         engine.assets().setRoot(testkit::shippedAssets());
         auto service = std::make_unique<eng::HouseAdService>(engine, eng::HouseAdService::Settings{0.5f});
         ads = service.get();

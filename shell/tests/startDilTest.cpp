@@ -2,6 +2,8 @@
 #include "shell/startDil.h"
 #include "shell/tests/ShellTestKit.h"
 
+#include <algorithm>
+
 namespace {
 
 class startDilTest : public shelltest::ShellTest {
@@ -64,12 +66,21 @@ TEST_F(startDilTest, AnyStoredValueCountsAsAChoiceAndOnlyEnShowsEnglish) {
         EXPECT_FALSE(panelShown());
         EXPECT_EQ(picture(), std::string("sprites/menu/flag_") + c.picture + ".svg");
     }
-    // A value of another kind under "dil", as another version may write, is a stored value too.
+    // A value of another kind under "dil", as another version may write, is no choice: the panel
+    // asks again, and the log says why once.
     for (const char* stored : {"7", "1.5", "true", "null", "[]"}) {
         SCOPED_TRACE(stored);
+        const auto complaints = [&] {
+            const auto& lines = engine.log.lines();
+            return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+                return l.rfind("prefs: \"dil\" holds ", 0) == 0;
+            });
+        };
+        const auto before = complaints();
         engine.prefs.openInMemory(nlohmann::json{{"dil", nlohmann::json::parse(stored)}});
         buildScene();
-        EXPECT_FALSE(panelShown());
+        EXPECT_TRUE(panelShown());
+        EXPECT_EQ(complaints(), before + 1);
         EXPECT_EQ(picture(), "sprites/menu/flag_tr.svg");
     }
 }
