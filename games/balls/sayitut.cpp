@@ -16,6 +16,9 @@ void sayitut::start() {
 }
 
 void sayitut::onPointerDown(const eng::PointerEvent&) {
+    // Taps come before the frame's first steps: a ball pressed in the level's first frame has no
+    // number and no manager yet, and the press is no answer.
+    if (!started()) return;
     topYonetici* manager = yonet_ ? yonet_->get<topYonetici>() : nullptr;
     if (!manager) {
         engine().fault(object().path() + ": sayitut has no manager");

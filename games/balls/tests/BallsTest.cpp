@@ -157,3 +157,20 @@ TEST_F(BallsTest, ThePanelComesThreeSecondsAfterTwelveWithApplause) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(BallsFirstFrame, APressInTheLevelsVeryFirstFrameIsNoAnswerAndNoFault) {
+    testkit::GameEngine game;
+    eng::Engine& engine = game.engine;
+    engine.setScene(testkit::buildScene(engine, fixtureObjects()));
+    const eng::Vec3 w = engine.scene()->byPath("toplar/t0")->worldPosition();
+    const eng::Vec2 at = eng::WorldView::of(engine).worldToScreen({w.x, w.y});
+    testkit::tapAt(engine, at); // the press reaches the ball before its first frame
+    for (const auto& line : engine.log.lines())
+        EXPECT_EQ(line.find("scene: "), std::string::npos) << line;
+    EXPECT_EQ(engine.scene()->find("parcalar")->get<fn::topYonetici>()->no, 1);
+    EXPECT_FALSE(engine.log.contains("basildi "));
+}
+
+} // namespace
