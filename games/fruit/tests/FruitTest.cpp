@@ -75,13 +75,7 @@ json fixtureObjects(const Layout& l) {
 class FruitTest : public ::testing::Test, protected testkit::GameEngine {
   protected:
     void build(const Layout& l = {}) {
-        auto s = std::make_unique<eng::Scene>(engine, "fixture");
-        eng::LoadContext ctx(engine, "fixture");
-        for (const auto& o : fixtureObjects(l))
-            eng::readObject(o, s->root(), ctx);
-        ctx.resolveRefs(s->root(), false);
-        scene = s.get();
-        engine.setScene(std::move(s));
+        scene = &testkit::installScene(engine, fixtureObjects(l));
         engine.audio().openSoundLog(home.file("sounds.log"));
         frames(2);
         manager = scene->find("parcalar")->get<fn::meyveYonetici>();

@@ -20,13 +20,7 @@ class QuizFixture : public testkit::GameEngine {
   public:
     QuizFixture() { engine.audio().openSoundLog(home.file("sounds.log")); }
     void build(const json& objects) {
-        auto s = std::make_unique<eng::Scene>(engine, "fixture");
-        eng::LoadContext ctx(engine, "fixture");
-        for (const auto& o : objects)
-            eng::readObject(o, s->root(), ctx);
-        ctx.resolveRefs(s->root(), false);
-        scene = s.get();
-        engine.setScene(std::move(s));
+        scene = &testkit::installScene(engine, objects);
         frames(1);
     }
     void frames(int n) {

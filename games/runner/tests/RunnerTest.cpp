@@ -67,13 +67,7 @@ struct RunnerLevel : testkit::GameEngine {
         if (edit) edit(objects);
         engine.random.reseed(seed);
         engine.clock.rate = 1; // a level that ended before stopped the clock
-        auto s = std::make_unique<eng::Scene>(engine, "fixture");
-        eng::LoadContext ctx(engine, "fixture");
-        for (const auto& o : objects)
-            eng::readObject(o, s->root(), ctx);
-        ctx.resolveRefs(s->root(), false);
-        scene = s.get();
-        engine.setScene(std::move(s));
+        scene = &testkit::installScene(engine, objects);
         engine.audio().openSoundLog(home.file("sounds.log"));
         frames(1);
         player = scene->find("player")->get<fn::playerHedef>();

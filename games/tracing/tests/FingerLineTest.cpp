@@ -19,13 +19,7 @@ class FingerLineTest : public ::testing::Test, protected testkit::GameEngine {
         objects.insert(objects.begin(), json{{"name", "Main Camera"},
                                              {"position", {0, 0, -10}},
                                              {"components", {{{"type", "Camera"}, {"nearClip", 0.5}}}}});
-        auto s = std::make_unique<eng::Scene>(engine, "fixture");
-        eng::LoadContext ctx(engine, "fixture");
-        for (const auto& o : objects)
-            eng::readObject(o, s->root(), ctx);
-        ctx.resolveRefs(s->root(), false);
-        scene = s.get();
-        engine.setScene(std::move(s));
+        scene = &testkit::installScene(engine, objects);
         frames(1);
     }
     // The shipped finger line, allowed to draw, with a given threshold.

@@ -81,13 +81,7 @@ json fixtureObjects(int sets = 10) {
 class TracingTest : public ::testing::Test, protected testkit::GameEngine {
   protected:
     void load(json objects = fixtureObjects()) {
-        auto s = std::make_unique<eng::Scene>(engine, "fixture");
-        eng::LoadContext ctx(engine, "fixture");
-        for (const auto& o : objects)
-            eng::readObject(o, s->root(), ctx);
-        ctx.resolveRefs(s->root(), false);
-        scene = s.get();
-        engine.setScene(std::move(s));
+        scene = &testkit::installScene(engine, objects);
         engine.audio().openSoundLog(home.file("sounds.log"));
         frames(1);
     }
