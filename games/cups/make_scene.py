@@ -102,11 +102,7 @@ def canvas():
         "name": "Canvas", "template": "sescal",
         "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}, {"type": "kupsifirla"}],
         "children": [
-            {"name": "Geri", "rect": {"anchor": [0, 1], "pivot": [0, 1], "size": [104, 104]}, "position": [20, -20],
-             "components": [{"type": "Image", "sprite": "sprites/common/button_back.svg", "preserveAspect": True},
-                            {"type": "donAnamenu"},
-                            {"type": "Button", "onClick": [{"target": "Canvas/Geri", "component": "donAnamenu",
-                                                            "op": "donMenu"}]}]},
+            {"name": "Geri", "template": "backButton"},
             # The end panel of this level keeps the tower in sight: it opens on the overview of the whole
             # tower and after a miss alike, so it holds no rosette, only the ways on, at the side.
             {"name": "Panel", "shown": False,

@@ -67,11 +67,7 @@ def canvas():
     return {
         "name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}],
         "children": [
-            {"name": "Geri", "rect": {"anchor": [0, 1], "pivot": [0, 1], "size": [104, 104]}, "position": [20, -20],
-             "components": [{"type": "Image", "sprite": "sprites/common/button_back.svg", "preserveAspect": True},
-                            {"type": "donAnamenu"},
-                            {"type": "Button", "onClick": [{"target": "Canvas/Geri", "component": "donAnamenu",
-                                                            "op": "donMenu"}]}]},
+            {"name": "Geri", "template": "backButton"},
             {"name": "devam", "shown": False, "comment": "the next round; shown after a right answer",
              "rect": {"anchor": [0.5, 0], "pivot": [0.5, 0.5], "size": [200, 200]}, "position": [0, 118],
              "components": [{"type": "Image", "sprite": "sprites/fruit/devam.svg", "preserveAspect": True},

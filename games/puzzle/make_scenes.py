@@ -73,11 +73,7 @@ def scene(level):
              + [piece(n) for n in range(1, 13)]}
     canvas = {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}],
               "children": [
-                  {"name": "Geri", "rect": {"anchor": [0, 1], "pivot": [0, 1], "size": [104, 104]}, "position": [20, -20],
-                   "components": [{"type": "Image", "sprite": "sprites/common/button_back.svg", "preserveAspect": True},
-                                  {"type": "donAnamenu"},
-                                  {"type": "Button", "onClick": [{"target": "Canvas/Geri", "component": "donAnamenu",
-                                                                  "op": "donMenu"}]}]},
+                  {"name": "Geri", "template": "backButton"},
                   {"name": "Panel", "template": "endPanel", "shown": False}]}
     return {"objects": [
         {"name": "Main Camera", "components": [{"type": "Camera", "halfHeight": 5, "background": spec["sky"]}]},

@@ -139,11 +139,7 @@ def camera():
 
 
 def canvas():
-    back = {"name": "Geri", "rect": {"anchor": [0, 1], "pivot": [0, 1], "size": [104, 104]}, "position": [20, -20],
-            "components": [{"type": "Image", "sprite": "sprites/common/button_back.svg", "preserveAspect": True},
-                           {"type": "donAnamenu"},
-                           {"type": "Button", "onClick": [{"target": "Canvas/Geri", "component": "donAnamenu",
-                                                           "op": "donMenu"}]}]}
+    back = {"name": "Geri", "template": "backButton"}
     return {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}],
             "children": [back, {"name": "Panel", "template": "endPanel", "shown": False}]}
 

@@ -51,11 +51,7 @@ def tracing_set(number, paths):
 
 
 def canvas():
-    back = {"name": "Geri", "rect": {"anchor": [0, 1], "pivot": [0, 1], "size": [104, 104]}, "position": [20, -20],
-            "components": [{"type": "Image", "sprite": "sprites/common/button_back.svg", "preserveAspect": True},
-                           {"type": "donAnamenu"},
-                           {"type": "Button",
-                            "onClick": [{"target": "Canvas/Geri", "component": "donAnamenu", "op": "donMenu"}]}]}
+    back = {"name": "Geri", "template": "backButton"}
     devam = {"name": "devam", "shown": False, "rect": {"anchor": [1, 0], "pivot": [1, 0], "size": [180, 180]},
              "position": [-40, 40],
              "components": [{"type": "Image", "sprite": "sprites/tracing/button_next.svg", "preserveAspect": True},
