@@ -74,6 +74,10 @@ bool App::setUp(int argc, char** argv, ExtraTypes extra) {
     if (!o_.log.empty() && !engine_.log.openFile(o_.log)) return false;
     const AssetsFolder assets =
         findAssets(o_.assets, FN_INSTALLED_ASSETS, programFile(argc > 0 ? argv[0] : nullptr));
+    if (assets.found.empty() && !o_.assets.empty()) {
+        engine_.log.line("app: --assets " + o_.assets + ": no such folder");
+        return false;
+    }
     if (assets.found.empty()) {
         std::string places;
         for (const auto& p : assets.tried)

@@ -10,7 +10,8 @@ AssetsFolder findAssets(const std::string& given, const fs::path& installed, con
     AssetsFolder out;
     if (!given.empty()) {
         out.tried.push_back(given);
-        out.found = given;
+        std::error_code ec;
+        if (fs::is_directory(given, ec)) out.found = given;
         return out;
     }
     const fs::path bin = program.parent_path();

@@ -15,7 +15,7 @@ struct AssetsFolder {
 
 // `given` is --assets (empty when not given), `installed` the build's share/first-numbers, `program`
 // the running program's file. A folder holds the assets when it has scenes/menu.json; a given
-// folder is taken as it is, and refused later if it holds no scene.
+// folder is taken as it is when it exists (a scene it lacks is refused when it loads).
 AssetsFolder findAssets(const std::string& given, const std::filesystem::path& installed,
                         const std::filesystem::path& program);
 

@@ -42,8 +42,11 @@ TEST(AssetsFolder, TheFirstPlaceHoldingTheScenesWinsAndAMissOfAllNamesEveryPlace
             EXPECT_EQ(found.tried,
                       (std::vector<fs::path>{installed, r / "src/share/first-numbers", r / "src/assets"}));
     }
-    const fn::AssetsFolder given = fn::findAssets("/given", installed, r / "bin/fn");
-    EXPECT_EQ(given.found, fs::path("/given"));
+    fs::create_directories(r / "given");
+    EXPECT_EQ(fn::findAssets((r / "given").string(), installed, r / "bin/fn").found, r / "given");
+    const fn::AssetsFolder missing = fn::findAssets((r / "nowhere").string(), installed, r / "bin/fn");
+    EXPECT_TRUE(missing.found.empty());
+    EXPECT_EQ(missing.tried, std::vector<fs::path>{r / "nowhere"});
 }
 
 } // namespace
