@@ -259,6 +259,10 @@ const std::vector<Case>& cases() {
          1,
          {"folder: a folder, not a recording"}},
 
+        {"--assets of a folder that is not there",
+         [](Row& s) { s.args += " --assets '" + s.dir.file("nowhere") + "' --prefs '" + s.prefs() + "'"; },
+         1,
+         {"nowhere: no such folder"}},
         {"--scene ../x", [](Row& s) { s.args += " --scene ../x"; }, 2, {"--scene takes a scene name"}},
         {"--scene \"\"", [](Row& s) { s.args += " --scene ''"; }, 2, {"--scene takes a scene name"}},
         {"a plain scene name whose file is missing",
