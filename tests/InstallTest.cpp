@@ -74,7 +74,9 @@ TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsValidatesAndUninstallsCle
         EXPECT_TRUE(fs::exists(share / "icons/hicolor" / (std::to_string(size) + "x" + std::to_string(size)) /
                                "apps" / (id + ".png")))
             << size;
+#ifdef NDEBUG // an optimised build: a debug or sanitized game is many times larger
     EXPECT_LE(treeSize(prefix), 4u << 20) << "the installed tree is over 4 MiB";
+#endif
 
     // Started from another folder, with nothing telling it where its assets are.
     const std::string run = "cd / && '" + (prefix / "bin/first-numbers").string() +

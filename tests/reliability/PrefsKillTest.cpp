@@ -20,7 +20,8 @@ using testkit::TempDir;
 // A file worth some time to write: a foreign value the game keeps as it found it.
 const std::string kPadding(64 << 10, 'x');
 
-[[noreturn]] void writeForever(const std::string& path) {
+// Tells `done` (a pipe) after every whole state it wrote.
+[[noreturn]] void writeForever(const std::string& path, int done) {
     eng::Log log;
     log.setEcho(false);
     eng::Prefs prefs(log);
@@ -29,6 +30,7 @@ const std::string kPadding(64 << 10, 'x');
     for (long long i = prefs.getInt("sayac") + 1;; ++i) {
         prefs.setString("dil", i % 2 ? "en" : "tr");
         prefs.setInt("sayac", i);
+        if (::write(done, "w", 1) != 1) std::_Exit(1);
     }
 }
 
@@ -40,11 +42,18 @@ TEST(PrefsKillTest, AKilledWriterLeavesTheOldOrTheNewFile) {
     long long last = 0;
     int advanced = 0;
     for (int kill = 0; kill < 120; ++kill) {
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) writeForever(path);
-        std::this_thread::sleep_for(std::chrono::microseconds(random.range(1000, 12000)));
+        if (child == 0) writeForever(path, done[1]);
+        // Killed at a random moment after its first whole write, however fast the build runs it.
+        char byte = 0;
+        ASSERT_EQ(::read(done[0], &byte, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.range(0, 3000)));
         ::kill(child, SIGKILL);
+        ::close(done[0]);
+        ::close(done[1]);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
@@ -63,7 +72,7 @@ TEST(PrefsKillTest, AKilledWriterLeavesTheOldOrTheNewFile) {
         advanced += sayac > last;
         last = sayac;
     }
-    EXPECT_GT(advanced, 12) << "the writer was seldom killed while writing";
+    EXPECT_EQ(advanced, 120) << "every kill comes after a whole write";
 }
 
 } // namespace
