@@ -18,6 +18,8 @@ struct Level {
     std::string scene;
 };
 
+void PrintTo(const Level& l, std::ostream* out) { *out << l.game->name << " level " << l.scene; }
+
 std::vector<Level> levels() {
     std::vector<Level> out;
     for (const fn::GameEntry* g : fn::games())
