@@ -59,9 +59,11 @@ def scene():
         ],
     }
     return {"objects": [
-        {"name": "Main Camera", "components": [{"type": "Camera", "halfHeight": HALF_HEIGHT, "background": "#ffe9c2"}]},
-        {"name": "oda", "components": [{"type": "Sprite", "sprite": "sprites/common/background_room.svg",
-                                        "size": [round(HALF_HEIGHT * 2 * 16 / 9, 2), HALF_HEIGHT * 2],
+        # The view fills any window shape; the tall playroom goes on above and below the 16:9 box.
+        {"name": "Main Camera", "components": [{"type": "Camera", "halfHeight": HALF_HEIGHT, "background": "#ffe9c2",
+                                                "fill": True}]},
+        {"name": "oda", "components": [{"type": "Sprite", "sprite": "sprites/common/background_room_tall.svg",
+                                        "size": [round(HALF_HEIGHT * 2 * 16 / 9, 2), round(HALF_HEIGHT * 2 * 4 / 3, 2)],
                                         "sortingOrder": -10}]},
         {"name": "tepsi", "position": [HEAP[0] + 4, BASE_Y - 0.95], "components": [sprite("tray.svg", [10.6, 0.87], 1)]},
         {"name": "kutular", "children": [slot(k, x) for k, x in enumerate(SLOT_X)]},
