@@ -76,8 +76,10 @@ def scene(level):
                   {"name": "Geri", "template": "backButton"},
                   {"name": "Panel", "template": "endPanel", "shown": False}]}
     return {"objects": [
-        {"name": "Main Camera", "components": [{"type": "Camera", "halfHeight": 5, "background": spec["sky"]}]},
-        {"name": "arkaplan", "components": [sprite(spec["background"], [17.78, 10], -10)]},
+        # The view fills any window shape; the 4:3 wall goes on above and below the 16:9 box.
+        {"name": "Main Camera", "components": [{"type": "Camera", "halfHeight": 5, "background": spec["sky"],
+                                                "fill": True}]},
+        {"name": "arkaplan", "components": [sprite(spec["background"], [17.78, 13.33], -10)]},
         board,
         canvas,
     ]}

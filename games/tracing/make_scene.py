@@ -72,9 +72,11 @@ def canvas():
 def scene():
     sets = [tracing_set(n, paths) for n, paths in tracing_strokes.strokes().items()]
     return {"objects": [
-        {"name": "Main Camera", "components": [{"type": "Camera", "halfHeight": 5, "background": "#fffaf0"}]},
+        # The view fills any window shape; the 4:3 page goes on above and below the 16:9 box.
+        {"name": "Main Camera", "components": [{"type": "Camera", "halfHeight": 5, "background": "#fffaf0",
+                                                "fill": True}]},
         {"name": "sayfa", "components": [{"type": "Sprite", "sprite": "sprites/tracing/page.svg",
-                                          "size": [17.78, 10], "sortingOrder": -10}]},
+                                          "size": [17.78, 13.33], "sortingOrder": -10}]},
         {"name": "rakamsayici", "template": "sescal",
          "components": [{"type": "rakamsayici", "rakamlar": ["rakamlar/rakam%d" % n for n in range(1, 11)]}]},
         {"name": "line", "template": "linepref"},

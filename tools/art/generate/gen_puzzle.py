@@ -194,24 +194,24 @@ def rocket_picture(d):
 
 
 def backgrounds():
-    """Two calm walls behind the board, so that the pieces and the picture stand out."""
-    d = Doc(1920, 1080)
-    d.add(rect(0, 0, 1920, 1080, fill=d.lin([(0, "#fff3dc"), (100, "#ffe2b8")])))
-    for y in range(60, 1080, 140):
-        for x in range(60 + (y // 140 % 2) * 90, 1920, 180):
+    """Two calm walls behind the board, so that the pieces and the picture stand out; 4:3, so that a
+    taller window than 16:9 sees more wall above and more floor below."""
+    d = Doc(1920, 1440)
+    d.add(rect(0, 0, 1920, 1440, fill=d.lin([(12.5, "#fff3dc"), (87.5, "#ffe2b8")])))
+    for y in range(100, 1140, 140):
+        for x in range(60 + ((y + 40) // 140 % 2) * 90, 1920, 180):
             d.add(circle(x, y, 16, fill="#ffc98a", op=0.35))
-    d.add(rect(0, 960, 1920, 120, fill=d.lin([(0, "#e3a869"), (100, "#c98a4c")])),
-          path("M0 960 L1920 960", stroke="#b7773c", sw=8))
+    d.add(rect(0, 1140, 1920, 300, fill=d.lin([(0, "#e3a869"), (100, "#c98a4c")])),
+          path("M0 1140 L1920 1140", stroke="#b7773c", sw=8))
     d.save("puzzle/background_house.svg")
 
-    d = Doc(1920, 1080)
-    d.add(rect(0, 0, 1920, 1080, fill=d.lin([(0, "#cfc4ff"), (100, "#f2ddff")])))
+    d = Doc(1920, 1440)
+    d.add(rect(0, 0, 1920, 1440, fill=d.lin([(12.5, "#cfc4ff"), (87.5, "#f2ddff")])))
     rnd = random.Random(8)
-    for _ in range(40):
-        x, y, r = rnd.uniform(20, 1900), rnd.uniform(20, 1060), rnd.uniform(8, 18)
+    for _ in range(54):
+        x, y, r = rnd.uniform(20, 1900), rnd.uniform(20, 1420), rnd.uniform(8, 18)
         d.add(polygon(star_pts(x, y, r, r * 0.45), fill="#ffffff", op=0.55))
     d.save("puzzle/background_rocket.svg")
-
 
 pieces(); board(); start_pad(); backgrounds()
 cut("picture_house", house_picture)

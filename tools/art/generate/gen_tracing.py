@@ -50,13 +50,15 @@ def follower():
 
 
 def page():
-    d = Doc(1920, 1080)
-    d.add(rect(0, 0, 1920, 1080, fill=d.lin([(0, "#fffaf0"), (100, "#fdf1dc")])))
-    for y in range(150, 1080, 90):
+    """The notebook page, 4:3: the 16:9 view sees its middle, a taller window the lines above and below."""
+    d = Doc(1920, 1440)
+    # The paper's shading spans the 16:9 middle as it always did (stops at 12.5% and 87.5%).
+    d.add(rect(0, 0, 1920, 1440, fill=d.lin([(12.5, "#fffaf0"), (87.5, "#fdf1dc")])))
+    for y in range(60, 1440, 90):
         d.add(path("M0 %d L1920 %d" % (y, y), stroke="#cfe3f7", sw=4, cap="butt"))
-    d.add(path("M210 0 L210 1080", stroke="#f5b3c2", sw=5, cap="butt"))
-    for x, y, r, c in [(110, 120, 34, "#ffd21f"), (1790, 960, 40, "#7fd4ff"), (1800, 140, 26, "#ff9fc9"),
-                       (120, 950, 28, "#9ee03a")]:
+    d.add(path("M210 0 L210 1440", stroke="#f5b3c2", sw=5, cap="butt"))
+    for x, y, r, c in [(110, 300, 34, "#ffd21f"), (1790, 1140, 40, "#7fd4ff"), (1800, 320, 26, "#ff9fc9"),
+                       (120, 1130, 28, "#9ee03a")]:
         d.add(polygon(star_pts(x, y, r, r * 0.45), fill=c, stroke=dark(c, 0.25), sw=4, op=0.7))
     d.save("tracing/page.svg")
 
