@@ -81,9 +81,12 @@ def canvas():
 
 def scene():
     return {"objects": [
-        {"name": "Main Camera", "components": [{"type": "Camera", "halfHeight": HALF_HEIGHT, "background": "#ffe9c2"}]},
-        {"name": "arkaplan", "components": [{"type": "Sprite", "sprite": "sprites/fruit/arkaplan.svg",
-                                             "size": [21.34, 12], "sortingOrder": -10}]},
+        # The view fills any window shape, the 16:9 box at its top; the 4:3 stall goes on below it.
+        {"name": "Main Camera", "components": [{"type": "Camera", "halfHeight": HALF_HEIGHT, "background": "#ffe9c2",
+                                                "fill": True, "fillAnchor": [0.5, 1]}]},
+        {"name": "arkaplan", "position": [0, -HALF_HEIGHT / 3],
+         "components": [{"type": "Sprite", "sprite": "sprites/fruit/arkaplan.svg",
+                         "size": [21.34, HALF_HEIGHT * 8 / 3], "sortingOrder": -10}]},
         {"name": "parcalar", "template": "sescal", "comment": "the manager and the level's sound board",
          "components": [{"type": "meyveYonetici",
                          "meyve": ["meyve1", "meyve2", "meyve3"],

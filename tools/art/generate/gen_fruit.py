@@ -191,7 +191,8 @@ def next_button():
 
 
 def background():
-    d = Doc(1920, 1080)
+    """The stall, 4:3: the 16:9 view sees its top three quarters, a taller window more counter below."""
+    d = Doc(1920, 1440)
     d.add(rect(0, 0, 1920, 1080, fill=d.lin([(0, "#fff3d6"), (100, "#ffe6b8")])))
     for x in range(0, 1920, 160):
         d.add(rect(x + 70, 0, 20, 860, fill="#ffffff", op=0.25))
@@ -205,8 +206,9 @@ def background():
     d.add(path("M0 64 L1920 64", stroke="#d94a4a", sw=6))
     # the counter the digit pieces wait on
     d.add(rect(0, 860, 1920, 220, fill=d.lin([(0, "#d9a066"), (100, "#b57a42")])),
+          rect(0, 1080, 1920, 360, fill="#b57a42"),
           rect(0, 846, 1920, 34, fill="#e8b47a", stroke="#7a4f2a", sw=6))
-    for y in (940, 1010):
+    for y in (940, 1010, 1080, 1150, 1220, 1290, 1360):
         d.add(path("M0 %d C480 %d 960 %d 1920 %d" % (y, y - 12, y + 10, y), stroke="#a8692f", sw=5, op=0.6))
     d.save(F + "arkaplan.svg")
 
