@@ -25,6 +25,13 @@ inline std::vector<std::string> shippedScenes() {
     return names;
 }
 
+// How a play of a shipped scene starts: the seed, the stored language and the window.
+struct Start {
+    std::uint64_t seed = 1;
+    std::string dil = "tr";
+    int width = 1280, height = 720;
+};
+
 // The game's components and the shipped assets, quiet, its stored preferences in a scratch folder.
 struct GameEngine {
     GameEngine() {
@@ -34,6 +41,18 @@ struct GameEngine {
         engine.prefs.open(home.file("prefs.json"));
         engine.assets().setRoot(shippedAssets());
     }
+    // Sets the seed, the language, the window and a sound log, then loads `scene`; false when it
+    // does not load (the log's last line says why).
+    bool start(const std::string& scene, const Start& s = {}) {
+        engine.screen.width = s.width;
+        engine.screen.height = s.height;
+        engine.prefs.setString("dil", s.dil);
+        engine.audio().openSoundLog(home.file("sounds.log"));
+        engine.random.reseed(s.seed);
+        return engine.loadSceneNow(scene);
+    }
+    std::string lastLine() const { return engine.log.lines().empty() ? "" : engine.log.lines().back(); }
+
     TempDir home; // outlives the engine
     eng::Engine engine;
 };

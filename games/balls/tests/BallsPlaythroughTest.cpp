@@ -14,10 +14,7 @@ TEST(BallsPlaythroughTest, TheBallsAreTappedOneToTwelveAndThePanelFollows) {
         SCOPED_TRACE(seed);
         testkit::GameEngine game;
         eng::Engine& engine = game.engine;
-        engine.prefs.setString("dil", "en");
-        engine.audio().openSoundLog(game.home.file("sounds.log"));
-        engine.random.reseed(seed);
-        ASSERT_TRUE(engine.loadSceneNow("2")) << engine.log.lines().back();
+        ASSERT_TRUE(game.start("2", {.seed = seed, .dil = "en"})) << game.lastLine();
 
         const auto result = fn::playHeadless(engine, fn::makeAutoplay(engine.activeSceneName(), false));
         ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;

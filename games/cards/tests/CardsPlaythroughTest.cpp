@@ -31,11 +31,7 @@ TEST(CardsPlaythrough, EveryPairFoundWithEverySoundInTheChosenLanguage) {
                      std::to_string(run.h));
         testkit::GameEngine game;
         eng::Engine& engine = game.engine;
-        engine.screen.width = run.w;
-        engine.screen.height = run.h;
-        engine.prefs.setString("dil", run.dil);
-        engine.random.reseed(run.seed);
-        ASSERT_TRUE(engine.loadSceneNow("3"));
+        ASSERT_TRUE(game.start("3", {run.seed, run.dil, run.w, run.h})) << game.lastLine();
 
         const fn::AutoplayResult result =
             fn::playHeadless(engine, fn::makeAutoplay(engine.activeSceneName(), false));

@@ -26,10 +26,7 @@ TEST(PuzzlePlaythroughTest, BothLevelsArePlayedToThePanelLevel12InOrder) {
         SCOPED_TRACE(testing::Message() << "scene " << c.scene << " seed " << c.seed);
         testkit::GameEngine game;
         eng::Engine& engine = game.engine;
-        engine.prefs.setString("dil", "en");
-        engine.audio().openSoundLog(game.home.file("sounds.log"));
-        engine.random.reseed(c.seed);
-        ASSERT_TRUE(engine.loadSceneNow(c.scene)) << engine.log.lines().back();
+        ASSERT_TRUE(game.start(c.scene, {.seed = c.seed, .dil = "en"})) << game.lastLine();
 
         const auto result = fn::playHeadless(engine, fn::makeAutoplay(c.scene, false));
         ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;

@@ -19,10 +19,7 @@ struct Heard {
 Heard play(const std::string& scene, const std::string& lang, std::uint64_t seed) {
     testkit::GameEngine game;
     eng::Engine& engine = game.engine;
-    engine.prefs.setString("dil", lang);
-    engine.audio().openSoundLog(game.home.file("sounds.log"));
-    engine.random.reseed(seed);
-    EXPECT_TRUE(engine.loadSceneNow(scene)) << engine.log.lines().back();
+    EXPECT_TRUE(game.start(scene, {.seed = seed, .dil = lang})) << game.lastLine();
     const auto result = fn::playHeadless(engine, fn::makeAutoplay(scene, false));
     EXPECT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
     EXPECT_TRUE(engine.scene()->byPath("Canvas/Panel")->shownInScene());

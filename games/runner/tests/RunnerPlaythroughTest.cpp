@@ -40,12 +40,7 @@ TEST(RunnerPlaythrough, TenNumbersInOrderOneFaintAndTheBackgroundWholeAtEverySha
                      std::to_string(run.h));
         testkit::GameEngine game;
         eng::Engine& engine = game.engine;
-        engine.screen.width = run.w;
-        engine.screen.height = run.h;
-        engine.prefs.setString("dil", run.dil);
-        engine.random.reseed(run.seed);
-        engine.audio().openSoundLog(game.home.file("sounds.log"));
-        ASSERT_TRUE(engine.loadSceneNow("9"));
+        ASSERT_TRUE(game.start("9", {run.seed, run.dil, run.w, run.h})) << game.lastLine();
 
         fn::AutoplayDriver driver(engine, fn::makeAutoplay("9", false));
         auto status = fn::AutoplayPlayer::Status::Playing;

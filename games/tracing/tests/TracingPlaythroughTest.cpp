@@ -15,10 +15,7 @@ TEST(TracingPlaythroughTest, TheTenNumbersAreTracedInOrderWithBothRestartsAndThe
         SCOPED_TRACE(lang);
         testkit::GameEngine game;
         eng::Engine& engine = game.engine;
-        engine.prefs.setString("dil", lang);
-        engine.audio().openSoundLog(game.home.file("sounds.log"));
-        engine.random.reseed(seed);
-        ASSERT_TRUE(engine.loadSceneNow("10")) << engine.log.lines().back();
+        ASSERT_TRUE(game.start("10", {.seed = seed, .dil = lang})) << game.lastLine();
         // Every stroke's points, counted before the strokes go.
         long steps = 0;
         int strokes = 0;
