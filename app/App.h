@@ -25,6 +25,8 @@ class App {
     // Screenshot, dump, the autoplay's verdict. Returns the exit code.
     int finish();
     int exitCode() const { return exitCode_; }
+    // For the host to set up before setUp() (a web page: no quitting, storage to sync).
+    eng::Engine& engine() { return engine_; }
 
   private:
     Options o_;

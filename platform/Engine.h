@@ -71,6 +71,8 @@ class Engine {
 
     void quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
+    // False where the host ends the run, not the game (a web page): nothing should offer to quit.
+    bool hostCanQuit = true;
 
     // One frame: input, physics, first-frame steps, per-frame steps, timed routines, late steps,
     // destroys and a requested load, then the draw list and the sounds of the frame.

@@ -144,6 +144,25 @@ TEST(PrefsTest, AnUnwritableFileIsLoggedAndTheValueKeptForTheRun) {
     EXPECT_TRUE(log.contains("prefs: cannot write"));
 }
 
+TEST(PrefsTest, OnlyAWriteThatReachedTheFileIsAnnounced) {
+    TempDir dir;
+    eng::Log log;
+    log.setEcho(false);
+    eng::Prefs prefs(log);
+    int written = 0;
+    prefs.onWritten = [&] { ++written; };
+    prefs.open(dir.file("prefs.json"));
+    prefs.setString("dil", "en");
+    prefs.setInt("sayac", 2);
+    EXPECT_EQ(written, 2);
+    prefs.open(dir.file("folder")); // a folder in the file's place: nothing is written
+    std::filesystem::create_directories(dir.path() / "folder");
+    prefs.setString("dil", "tr");
+    prefs.openInMemory(nlohmann::json::object());
+    prefs.setString("dil", "en");
+    EXPECT_EQ(written, 2);
+}
+
 TEST(PrefsTest, ALinkedFileStaysLinkedAndAPipeIsNeitherReadNorReplaced) {
     TempDir dir;
     dir.write("dotfiles/prefs.json", R"({"dil": "tr"})");

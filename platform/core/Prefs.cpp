@@ -214,7 +214,10 @@ void Prefs::save() {
     ok = f && std::fflush(f) == 0 && ok;
     ok = f && fsync(fileno(f)) == 0 && ok;
     if (f) std::fclose(f);
-    if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) return;
+    if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) {
+        if (onWritten) onWritten();
+        return;
+    }
     std::remove(tmp.c_str());
     log_.line("prefs: cannot write " + path_);
 }

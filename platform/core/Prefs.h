@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -53,6 +54,9 @@ class Prefs {
     void setInt(const std::string& key, long long value);
     const std::map<std::string, Value>& values() const { return values_; }
     nlohmann::json toJson() const;
+    // Called after every write that reached the file (a web page copies the folder into the
+    // browser's storage then).
+    std::function<void()> onWritten;
 
   private:
     void save();

@@ -140,6 +140,19 @@ TEST_F(menuTest, QuitAsksForAnAdAndQuits) {
     EXPECT_EQ(askedCount("interstitial 1 load"), 1);
 }
 
+TEST_F(menuTest, WhereTheHostCannotQuitTheQuitButtonIsHiddenOnEveryVisit) {
+    eng::Quad where;
+    ASSERT_TRUE(eng::uiQuad(engine, at("Canvas/Cikis"), where));
+    engine.hostCanQuit = false;
+    for (int visit = 0; visit < 2; ++visit) {
+        startMenu();
+        EXPECT_FALSE(shown("Canvas/Cikis"));
+        EXPECT_TRUE(shown("Canvas/1"));
+    }
+    tapScreen(where);
+    EXPECT_FALSE(engine.quitRequested());
+}
+
 // Runs the game headless from the command line with `prefs` as its preferences file; the dump of
 // the run's end, parsed.
 nlohmann::json runGame(const testkit::TempDir& dir, const std::string& prefs, const std::string& args) {

@@ -66,6 +66,9 @@ RasterCache::RasterCache(std::string folder) : folder_(std::move(folder)) {
 }
 
 std::string RasterCache::defaultFolder() {
+#ifdef __EMSCRIPTEN__
+    return ""; // a web page's files live in memory: a copy there saves nothing
+#endif
     const char* xdg = std::getenv("XDG_CACHE_HOME");
     if (xdg && *xdg == '/') return std::string(xdg) + "/first-numbers/pictures";
     const char* home = std::getenv("HOME");

@@ -158,6 +158,9 @@ void SdlWindowBackend::present(Engine& engine) {
 }
 
 void SdlWindowBackend::waitForFrame(double stillSeconds) {
+#ifdef __EMSCRIPTEN__
+    return; // the page's repaint paces the frames, and a wait here would stop the page
+#endif
     // A still game wakes at least this often: its frame time stays below the cap of 0.1 s, and
     // whatever goes on by real time alone (an ad loading) shows.
     constexpr double kLongestWait = 0.09;

@@ -1,0 +1,134 @@
+// Starts First Numbers in the page: checks what the browser has, takes the options of the address,
+// shows the download's progress, keeps the stored choices in the browser's storage, and wakes the
+// sound at the first touch.
+"use strict";
+
+(function () {
+  const loading = document.getElementById("loading");
+  const progress = document.getElementById("progress");
+  const status = document.getElementById("status");
+  const problem = document.getElementById("problem");
+  const canvas = document.getElementById("canvas");
+  // The game's log, for whoever looks at the page (its tests among them).
+  const log = (window.fnLog = []);
+  const prefsFolder = "/home/web_user/.config/first-numbers";
+
+  function showProblem(english, turkish) {
+    loading.hidden = true;
+    problem.hidden = false;
+    problem.replaceChildren(...[english, turkish].map((text) => {
+      const p = document.createElement("p");
+      p.textContent = text;
+      return p;
+    }));
+  }
+
+  function hasWebGL() {
+    try {
+      const c = document.createElement("canvas");
+      return !!(c.getContext("webgl") || c.getContext("experimental-webgl"));
+    } catch (e) {
+      return false;
+    }
+  }
+
+  if (typeof WebAssembly !== "object") {
+    showProblem("This browser cannot run First Numbers: it has no WebAssembly. Try a newer browser.",
+                "Bu tarayıcı İlk Sayılar'ı çalıştıramıyor: WebAssembly yok. Daha yeni bir tarayıcı deneyin.");
+    return;
+  }
+  if (!hasWebGL()) {
+    showProblem("This browser cannot draw First Numbers: WebGL is missing or turned off.",
+                "Bu tarayıcı İlk Sayılar'ı çizemiyor: WebGL yok ya da kapalı.");
+    return;
+  }
+
+  // Options from the address, each checked against what it may be: ?scene=1&lang=en&seed=7&autoplay=lose
+  const query = new URLSearchParams(location.search);
+  const args = [];
+  const option = (name, pattern) => {
+    const v = query.get(name);
+    return v !== null && pattern.test(v) ? v : null;
+  };
+  const scene = option("scene", /^(menu|[1-9][0-9]?)$/);
+  const lang = option("lang", /^(tr|en)$/);
+  const seed = option("seed", /^[0-9]{1,9}$/);
+  const autoplay = option("autoplay", /^(|1|win|lose)$/);
+  const speed = option("speed", /^[1-9][0-9]?$/);
+  if (scene) args.push("--scene", scene);
+  if (lang) args.push("--lang", lang);
+  if (seed) args.push("--seed", seed);
+  if (autoplay !== null) args.push(autoplay === "lose" ? "--autoplay=lose" : "--autoplay");
+
+  // One copy into the browser's storage at a time; a write during one is copied after it.
+  let syncing = false;
+  let again = false;
+  function keepPrefs() {
+    if (syncing) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, (err) => {
+      syncing = false;
+      if (err) console.warn("web: the stored choices could not be kept:", err);
+      if (again) {
+        again = false;
+        keepPrefs();
+      }
+    });
+  }
+
+  function print(line) {
+    log.push(line);
+    console.log(line);
+    if (line.startsWith("window: first frame")) {
+      loading.hidden = true;
+      console.log("web: first frame " + Math.round(performance.now()) + " ms after the page opened");
+    }
+  }
+
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    print: print,
+    printErr: print,
+    keepPrefs: keepPrefs,
+    onGameEnd: (code) => {
+      window.fnExitCode = code;
+      console.log("web: the game ended with exit code " + code);
+    },
+    setStatus: (text) => {
+      const m = /\(([0-9.]+)\/([0-9.]+)\)/.exec(text);
+      if (m) progress.style.width = Math.min(100, (100 * Number(m[1])) / Number(m[2])) + "%";
+      if (!text) progress.style.width = "100%";
+    },
+    preRun: [() => {
+      if (speed && autoplay !== null) ENV.FN_FRAMES_PER_REPAINT = speed;
+      FS.mkdirTree(prefsFolder);
+      FS.mount(IDBFS, {}, prefsFolder);
+      addRunDependency("prefs");
+      FS.syncfs(true, (err) => {
+        if (err) console.warn("web: the stored choices could not be read:", err);
+        removeRunDependency("prefs");
+      });
+    }],
+    onAbort: () => showProblem("First Numbers stopped because of an error. Reload the page to play again.",
+                               "İlk Sayılar bir hata yüzünden durdu. Yeniden oynamak için sayfayı yenileyin."),
+  };
+
+  // Browsers let sound start only after a gesture, and a touch's start does not count as one.
+  const wakeSound = () => {
+    const ctx = window.Module.SDL2 && window.Module.SDL2.audioContext;
+    if (ctx && ctx.state === "suspended") ctx.resume();
+  };
+  for (const type of ["touchend", "pointerup", "click", "keydown"])
+    window.addEventListener(type, wakeSound, true);
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+
+  const script = document.createElement("script");
+  script.src = "first-numbers.js";
+  script.onerror = () => showProblem("First Numbers could not be loaded. Check the connection and reload.",
+                                     "İlk Sayılar yüklenemedi. Bağlantıyı denetleyip sayfayı yenileyin.");
+  document.body.appendChild(script);
+})();

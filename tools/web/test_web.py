@@ -1,0 +1,249 @@
+#!/usr/bin/env python3
+"""Plays the browser build in headless Chromium through the DevTools protocol: the first frame comes,
+a touch on the menu's first level button opens level 1, every shipped level is won by its autoplay in
+the page, the language chosen survives a reload, and the console shows no error.
+
+usage: test_web.py [--build build-web] [--levels 1,2,...] [--speed N]
+Screenshots of the menu and of level 1 are left in BUILD/test/."""
+import argparse
+import base64
+import glob
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import DevTools  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "../.."))
+WIDTH, HEIGHT = 1280, 720
+PREFS = "/home/web_user/.config/first-numbers/prefs.json"
+
+
+def screen_centre(scene_file, path):
+    """Where an object of a scene's UI canvas shows in a window of the canvas's reference size, from
+    its rect: anchor, pivot, size and position, up the path (y up, as the scene files have it)."""
+    with open(scene_file) as f:
+        objects = json.load(f)["objects"]
+    left, bottom, w, h = 0.0, 0.0, float(WIDTH), float(HEIGHT)
+    for name in path.split("/"):
+        o = next(o for o in objects if o["name"] == name)
+        r = o.get("rect")
+        if r is not None and "anchorMin" not in r:
+            ax, ay = r.get("anchor", [0.5, 0.5])
+            px, py = r.get("pivot", [0.5, 0.5])
+            sw, sh = r.get("size", [0, 0])
+            x, y = o.get("position", [0, 0])[:2]
+            left, bottom = left + ax * w + x - px * sw, bottom + ay * h + y - py * sh
+            w, h = sw, sh
+        objects = o.get("children", [])
+    return left + w / 2, HEIGHT - (bottom + h / 2)
+
+
+class Page:
+    def __init__(self, devtools, session, errors):
+        self.dt, self.session, self.errors = devtools, session, errors
+        self.seen = 0
+
+    def call(self, method, params=None, timeout=60):
+        return self.dt.call(method, params, self.session, timeout)
+
+    def lines(self):
+        """The console's text lines since the page was opened."""
+        out = []
+        for e in self.dt.events:
+            if e.get("method") == "Runtime.consoleAPICalled" and e.get("sessionId") == self.session:
+                out.append(" ".join(str(a.get("value", a.get("description", ""))) for a in e["params"]["args"]))
+        return out
+
+    def open(self, url):
+        self.dt.events.clear()
+        self.call("Page.navigate", {"url": url})
+
+    def wait_line(self, pattern, timeout):
+        rx = re.compile(pattern)
+
+        def found(e):
+            if e.get("method") != "Runtime.consoleAPICalled" or e.get("sessionId") != self.session:
+                return False
+            return any(rx.search(str(a.get("value", ""))) for a in e["params"]["args"])
+        e = self.dt.wait(found, timeout)
+        if not e:
+            return None
+        return rx.search(" ".join(str(a.get("value", "")) for a in e["params"]["args"]))
+
+    def tap(self, x, y):
+        point = [{"x": x, "y": y, "id": 1}]
+        self.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+        time.sleep(0.1)
+        self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def evaluate(self, expression):
+        r = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+        return r.get("result", {}).get("value")
+
+    def screenshot(self, path):
+        data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+
+def start_browser(profile):
+    chromium = os.environ.get("CHROMIUM") or shutil.which("chromium") or shutil.which("chromium-browser")
+    if not chromium:
+        sys.exit("test-web: no chromium on PATH (or in $CHROMIUM); tools/web/setup.sh installs it")
+    flags = [chromium, "--headless=new", "--remote-debugging-port=0", f"--user-data-dir={profile}",
+             f"--window-size={WIDTH},{HEIGHT}", "--no-first-run", "--no-default-browser-check",
+             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+             "--disable-quic", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+             "--disable-background-timer-throttling", "--disable-renderer-backgrounding", "--mute-audio"]
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        flags.append("--no-sandbox")  # Chromium will not start as root without it
+    browser = subprocess.Popen(flags + ["about:blank"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    port_file = os.path.join(profile, "DevToolsActivePort")
+    for _ in range(300):
+        if os.path.exists(port_file):
+            lines = open(port_file).read().split()
+            if len(lines) >= 2:
+                return browser, f"ws://127.0.0.1:{lines[0]}{lines[1]}"
+        if browser.poll() is not None:
+            sys.exit("test-web: chromium stopped at start")
+        time.sleep(0.1)
+    browser.kill()
+    sys.exit("test-web: chromium opened no DevTools port")
+
+
+def start_server(build):
+    server = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools/web/serve.py"), build, "--port", "0"],
+                              stdout=subprocess.PIPE, text=True)
+    line = server.stdout.readline()
+    m = re.search(r"http://127\.0\.0\.1:\d+/", line)
+    if not m:
+        server.kill()
+        sys.exit("test-web: the server did not start: " + line)
+    return server, m.group(0)
+
+
+def gzipped_sizes(build):
+    import gzip
+    sizes = {}
+    for name in ["index.html", "page.js", "page.css", "first-numbers.js", "first-numbers.wasm", "first-numbers.data"]:
+        with open(os.path.join(build, name), "rb") as f:
+            sizes[name] = len(gzip.compress(f.read(), 9))
+    return sizes
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--build", default=os.path.join(ROOT, "build-web"))
+    parser.add_argument("--levels", help="comma-separated scenes (default: every shipped level)")
+    parser.add_argument("--speed", type=int, default=8, help="autoplay frames a repaint")
+    a = parser.parse_args()
+    build = os.path.abspath(a.build)
+    shots = os.path.join(build, "test")
+    os.makedirs(shots, exist_ok=True)
+    menu = os.path.join(ROOT, "assets/scenes/menu.json")
+    # The shipped levels; the level test of `make test` checks that these are the games table's.
+    levels = a.levels.split(",") if a.levels else sorted(
+        (os.path.basename(p)[:-5] for p in glob.glob(os.path.join(ROOT, "assets/scenes/*.json"))
+         if re.fullmatch(r"\d+", os.path.basename(p)[:-5])), key=int)
+
+    failures = []
+
+    def check(ok, what):
+        print(("ok    " if ok else "FAIL  ") + what, flush=True)
+        if not ok:
+            failures.append(what)
+        return ok
+
+    sizes = gzipped_sizes(build)
+    total = sum(sizes.values())
+    print("download, gzipped: " + ", ".join(f"{k} {v / 1e6:.2f} MB" for k, v in sizes.items()) +
+          f"; total {total / 1e6:.2f} MB")
+    check(total <= 2.5e6, f"the download is at most 2.5 MB gzipped ({total / 1e6:.2f} MB)")
+
+    profile = tempfile.mkdtemp(prefix="fn-web-")
+    server, address = start_server(build)
+    browser, ws = start_browser(profile)
+    try:
+        dt = DevTools(ws)
+        target = dt.call("Target.createTarget", {"url": "about:blank"})["targetId"]
+        session = dt.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        page = Page(dt, session, failures)
+        for domain in ["Runtime.enable", "Log.enable", "Page.enable"]:
+            page.call(domain)
+        page.call("Emulation.setDeviceMetricsOverride",
+                  {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False})
+        page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        errors = []
+
+        def collect_errors():
+            for e in dt.events:
+                m, p = e.get("method"), e.get("params", {})
+                if m == "Runtime.exceptionThrown":
+                    errors.append(p["exceptionDetails"].get("exception", {}).get("description") or
+                                  p["exceptionDetails"].get("text"))
+                elif m == "Runtime.consoleAPICalled" and p.get("type") in ("error", "assert"):
+                    errors.append(" ".join(str(x.get("value", x.get("description"))) for x in p["args"]))
+                elif m == "Log.entryAdded" and p["entry"].get("level") == "error":
+                    errors.append(p["entry"].get("text"))
+                elif m == "Runtime.consoleAPICalled":
+                    text = " ".join(str(x.get("value", "")) for x in p["args"])
+                    if text.startswith("scene: "):
+                        errors.append(text)
+
+        # A first visit: the menu, its language panel, a touch that picks English, one on level 1.
+        page.open(address)
+        m = page.wait_line(r"web: first frame (\d+) ms", 60)
+        if check(m is not None, "the first frame comes" + (f" ({m.group(1)} ms after the page opened)" if m else "")):
+            check(page.wait_line(r"^web: scene menu$", 10) is not None, "the menu is the first scene")
+            time.sleep(1)
+            page.screenshot(os.path.join(shots, "menu.png"))
+            page.tap(*screen_centre(menu, "Canvas/Panel/English"))
+            time.sleep(0.5)
+            stored = page.evaluate(f"new TextDecoder().decode(FS.readFile('{PREFS}'))") or ""
+            check('"dil":"en"' in stored.replace(" ", ""), "a touch on English stores the language")
+            page.tap(*screen_centre(menu, "Canvas/1"))
+            check(page.wait_line(r"^web: scene 1$", 10) is not None, "a touch on the first level button opens level 1")
+            time.sleep(2)
+            page.screenshot(os.path.join(shots, "level1.png"))
+            collect_errors()
+
+        # A reload starts from the browser's storage: English is still chosen, no panel asks again.
+        page.open(address)
+        if check(page.wait_line(r"web: first frame", 60) is not None, "the page starts again after a reload"):
+            stored = page.evaluate(f"new TextDecoder().decode(FS.readFile('{PREFS}'))") or ""
+            check('"dil":"en"' in stored.replace(" ", ""), "the language chosen survives a reload")
+        collect_errors()
+
+        for level in levels:
+            started = time.monotonic()
+            page.open(f"{address}?scene={level}&autoplay=win&seed=1&speed={a.speed}")
+            m = page.wait_line(rf"autoplay: level {level} (done in \d+ frames|failed: .*)", 600)
+            took = time.monotonic() - started
+            check(m is not None and m.group(1).startswith("done"),
+                  f"level {level} is won by its autoplay in the page: " +
+                  (m.group(1) if m else "no end within 600 s") + f" ({took:.0f} s)")
+            collect_errors()
+
+        check(not errors, "the console shows no error" + "".join("\n      " + str(e) for e in errors[:20]))
+    finally:
+        browser.kill()
+        server.kill()
+        browser.wait()
+        shutil.rmtree(profile, ignore_errors=True)
+    print(f"screenshots: {shots}/menu.png, {shots}/level1.png")
+    if failures:
+        print(f"test-web: {len(failures)} check(s) failed")
+        sys.exit(1)
+    print("test-web: every check passed")
+
+
+if __name__ == "__main__":
+    main()
