@@ -3,7 +3,8 @@ PRESET ?= release
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test debug asan soak fuzz format format-check bench bench-window install uninstall package clean
+.PHONY: deps configure build run test debug asan soak fuzz format format-check bench bench-window install uninstall package \
+        web serve-web test-web clean
 
 deps:
 	@bash tools/install_deps.sh
@@ -57,6 +58,23 @@ package: deps
 	cd build-package && cpack -G DEB
 	@ls build-package/*.deb
 
+# The game for a web page, in build-web/ (index.html, .js, .wasm, .data). The first run installs
+# emscripten and chromium and builds the libraries from Debian's sources; later runs reuse them.
+# Emscripten's tools need Debian's JavaScript modules, where a Node.js from elsewhere does not look.
+web:
+	@bash tools/web/setup.sh
+	@cmake --preset web >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
+
+# Serves build-web/ on 127.0.0.1:WEB_PORT and prints the address.
+WEB_PORT ?= 8080
+serve-web: web
+	python3 tools/web/serve.py build-web --port $(WEB_PORT)
+
+# Plays the page in headless Chromium: first frame, a touch, every level won, a reload, no error.
+test-web: web
+	python3 tools/web/test_web.py
+
 bench: build
 	./$(BUILD)/bench/engine-bench
 	./$(BUILD)/bench/tracing-bench
@@ -76,4 +94,4 @@ format-check: deps
 	@clang-format --dry-run -Werror $(SOURCES)
 
 clean:
-	rm -rf build build-debug build-asan build-package build-fuzz
+	rm -rf build build-debug build-asan build-package build-fuzz build-web

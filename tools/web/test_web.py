@@ -47,23 +47,15 @@ def screen_centre(scene_file, path):
 
 
 class Page:
-    def __init__(self, devtools, session, errors):
-        self.dt, self.session, self.errors = devtools, session, errors
-        self.seen = 0
+    def __init__(self, devtools, session):
+        self.dt, self.session = devtools, session
 
     def call(self, method, params=None, timeout=60):
         return self.dt.call(method, params, self.session, timeout)
 
-    def lines(self):
-        """The console's text lines since the page was opened."""
-        out = []
-        for e in self.dt.events:
-            if e.get("method") == "Runtime.consoleAPICalled" and e.get("sessionId") == self.session:
-                out.append(" ".join(str(a.get("value", a.get("description", ""))) for a in e["params"]["args"]))
-        return out
-
     def open(self, url):
-        self.dt.events.clear()
+        """Navigates; what this page said before is forgotten (the other pages' events stay)."""
+        self.dt.events[:] = [e for e in self.dt.events if e.get("sessionId") != self.session]
         self.call("Page.navigate", {"url": url})
 
     def wait_line(self, pattern, timeout):
@@ -92,6 +84,18 @@ class Page:
         data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
         with open(path, "wb") as f:
             f.write(base64.b64decode(data))
+
+
+def open_page(dt):
+    # A window each: a page in a background tab gets no repaints.
+    target = dt.call("Target.createTarget", {"url": "about:blank", "newWindow": True})["targetId"]
+    page = Page(dt, dt.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"])
+    for domain in ["Runtime.enable", "Log.enable", "Page.enable"]:
+        page.call(domain)
+    page.call("Emulation.setDeviceMetricsOverride",
+              {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False})
+    page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+    return page
 
 
 def start_browser(profile):
@@ -144,6 +148,7 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build-web"))
     parser.add_argument("--levels", help="comma-separated scenes (default: every shipped level)")
     parser.add_argument("--speed", type=int, default=8, help="autoplay frames a repaint")
+    parser.add_argument("--pages", type=int, default=4, help="levels played at once, each in a page")
     a = parser.parse_args()
     build = os.path.abspath(a.build)
     shots = os.path.join(build, "test")
@@ -173,18 +178,14 @@ def main():
     browser, ws = start_browser(profile)
     try:
         dt = DevTools(ws)
-        target = dt.call("Target.createTarget", {"url": "about:blank"})["targetId"]
-        session = dt.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
-        page = Page(dt, session, failures)
-        for domain in ["Runtime.enable", "Log.enable", "Page.enable"]:
-            page.call(domain)
-        page.call("Emulation.setDeviceMetricsOverride",
-                  {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False})
-        page.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 1})
+        page = open_page(dt)
         errors = []
 
         def collect_errors():
             for e in dt.events:
+                if e.get("counted"):
+                    continue
+                e["counted"] = True
                 m, p = e.get("method"), e.get("params", {})
                 if m == "Runtime.exceptionThrown":
                     errors.append(p["exceptionDetails"].get("exception", {}).get("description") or
@@ -201,7 +202,9 @@ def main():
         # A first visit: the menu, its language panel, a touch that picks English, one on level 1.
         page.open(address)
         m = page.wait_line(r"web: first frame (\d+) ms", 60)
-        if check(m is not None, "the first frame comes" + (f" ({m.group(1)} ms after the page opened)" if m else "")):
+        inside = page.wait_line(r"window: first frame after (\d+) ms", 1)
+        if check(m is not None, "the first frame comes" + (f" ({m.group(1)} ms after the page opened, "
+                 f"{inside.group(1) if inside else '?'} ms of them in the game's start)" if m else "")):
             check(page.wait_line(r"^web: scene menu$", 10) is not None, "the menu is the first scene")
             time.sleep(1)
             page.screenshot(os.path.join(shots, "menu.png"))
@@ -217,20 +220,39 @@ def main():
 
         # A reload starts from the browser's storage: English is still chosen, no panel asks again.
         page.open(address)
-        if check(page.wait_line(r"web: first frame", 60) is not None, "the page starts again after a reload"):
+        m = page.wait_line(r"web: first frame (\d+) ms", 60)
+        if check(m is not None, "the page starts again after a reload" + (f" (first frame after {m.group(1)} ms)" if m else "")):
             stored = page.evaluate(f"new TextDecoder().decode(FS.readFile('{PREFS}'))") or ""
             check('"dil":"en"' in stored.replace(" ", ""), "the language chosen survives a reload")
         collect_errors()
 
-        for level in levels:
-            started = time.monotonic()
-            page.open(f"{address}?scene={level}&autoplay=win&seed=1&speed={a.speed}")
-            m = page.wait_line(rf"autoplay: level {level} (done in \d+ frames|failed: .*)", 600)
-            took = time.monotonic() - started
-            check(m is not None and m.group(1).startswith("done"),
-                  f"level {level} is won by its autoplay in the page: " +
-                  (m.group(1) if m else "no end within 600 s") + f" ({took:.0f} s)")
+        # The levels, a few pages at a time: each page plays one level to its end, then the next.
+        pages = [page] + [open_page(dt) for _ in range(max(0, min(a.pages, len(levels)) - 1))]
+        pending, playing = list(levels), {}
+        rx = re.compile(r"autoplay: level (\S+) (done in \d+ frames|failed: .*)")
+
+        def autoplay_end(e):
+            if e.get("method") != "Runtime.consoleAPICalled" or e.get("sessionId") not in playing:
+                return False
+            return any(rx.search(str(x.get("value", ""))) for x in e["params"]["args"])
+        while pending or playing:
+            for p in pages:
+                if p.session not in playing and pending:
+                    level = pending.pop(0)
+                    playing[p.session] = (p, level, time.monotonic())
+                    p.open(f"{address}?scene={level}&autoplay=win&seed=1&speed={a.speed}")
+            e = dt.wait(autoplay_end, 600)
+            if not e:
+                for p, level, started in playing.values():
+                    check(False, f"level {level} is won by its autoplay in the page: no end within 600 s")
+                break
+            p, level, started = playing.pop(e["sessionId"])
+            m = rx.search(" ".join(str(x.get("value", "")) for x in e["params"]["args"]))
+            check(m.group(1) == level and m.group(2).startswith("done"),
+                  f"level {level} is won by its autoplay in the page: {m.group(2)} "
+                  f"({time.monotonic() - started:.0f} s)")
             collect_errors()
+            dt.events[:] = [x for x in dt.events if x.get("sessionId") != p.session]
 
         check(not errors, "the console shows no error" + "".join("\n      " + str(e) for e in errors[:20]))
     finally:
