@@ -70,6 +70,11 @@ class Page:
             return None
         return rx.search(" ".join(str(a.get("value", "")) for a in e["params"]["args"]))
 
+    def click(self, x, y):
+        for kind in ["mousePressed", "mouseReleased"]:
+            self.call("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+            time.sleep(0.05)
+
     def tap(self, x, y):
         point = [{"x": x, "y": y, "id": 1}]
         self.call("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
@@ -208,14 +213,24 @@ def main():
             check(page.wait_line(r"^web: scene menu$", 10) is not None, "the menu is the first scene")
             time.sleep(1)
             page.screenshot(os.path.join(shots, "menu.png"))
-            page.tap(*screen_centre(menu, "Canvas/Panel/English"))
+            page.click(*screen_centre(menu, "Canvas/Panel/English"))
             time.sleep(0.5)
             stored = page.evaluate(f"new TextDecoder().decode(FS.readFile('{PREFS}'))") or ""
-            check('"dil":"en"' in stored.replace(" ", ""), "a touch on English stores the language")
+            check('"dil":"en"' in stored.replace(" ", ""), "a mouse click on English stores the language")
+            check(page.evaluate("Module.SDL2.audioContext.state") == "running", "the sound is on after the click")
             page.tap(*screen_centre(menu, "Canvas/1"))
             check(page.wait_line(r"^web: scene 1$", 10) is not None, "a touch on the first level button opens level 1")
             time.sleep(2)
             page.screenshot(os.path.join(shots, "level1.png"))
+            # A tablet turned upright: the canvas takes the page's width, and 4:3 of it in height.
+            page.call("Emulation.setDeviceMetricsOverride",
+                      {"width": HEIGHT, "height": WIDTH, "deviceScaleFactor": 1, "mobile": False})
+            time.sleep(1)
+            size = page.evaluate("canvas.width + 'x' + canvas.height")
+            page.screenshot(os.path.join(shots, "level1-upright.png"))
+            check(size == f"{HEIGHT}x{HEIGHT * 3 // 4}", f"the game follows the page to {HEIGHT}x{WIDTH} (canvas {size})")
+            page.call("Emulation.setDeviceMetricsOverride",
+                      {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False})
             collect_errors()
 
         # A reload starts from the browser's storage: English is still chosen, no panel asks again.
@@ -225,6 +240,17 @@ def main():
             stored = page.evaluate(f"new TextDecoder().decode(FS.readFile('{PREFS}'))") or ""
             check('"dil":"en"' in stored.replace(" ", ""), "the language chosen survives a reload")
         collect_errors()
+
+        # A browser without WebAssembly, or without WebGL, is told so in words.
+        for missing, script in [("WebAssembly", "delete window.WebAssembly;"),
+                                ("WebGL", "HTMLCanvasElement.prototype.getContext = () => null;")]:
+            added = page.call("Page.addScriptToEvaluateOnNewDocument", {"source": script})["identifier"]
+            page.open(address)
+            time.sleep(1)
+            said = page.evaluate("document.getElementById('problem').hidden ? '' : "
+                                 "document.getElementById('problem').textContent") or ""
+            check(missing in said, f"a browser without {missing} is told so: {said[:70]!r}")
+            page.call("Page.removeScriptToEvaluateOnNewDocument", {"identifier": added})
 
         # The levels, a few pages at a time: each page plays one level to its end, then the next.
         pages = [page] + [open_page(dt) for _ in range(max(0, min(a.pages, len(levels)) - 1))]
