@@ -213,11 +213,14 @@ def main():
             check(page.wait_line(r"^web: scene menu$", 10) is not None, "the menu is the first scene")
             time.sleep(1)
             page.screenshot(os.path.join(shots, "menu.png"))
+            sound_before = page.evaluate("Module.SDL2.audioContext.state")
             page.click(*screen_centre(menu, "Canvas/Panel/English"))
             time.sleep(0.5)
             stored = page.evaluate(f"new TextDecoder().decode(FS.readFile('{PREFS}'))") or ""
             check('"dil":"en"' in stored.replace(" ", ""), "a mouse click on English stores the language")
-            check(page.evaluate("Module.SDL2.audioContext.state") == "running", "the sound is on after the click")
+            sound_after = page.evaluate("Module.SDL2.audioContext.state")
+            check(sound_before == "suspended" and sound_after == "running",
+                  f"the sound waits for the first click, then starts ({sound_before}, then {sound_after})")
             page.tap(*screen_centre(menu, "Canvas/1"))
             check(page.wait_line(r"^web: scene 1$", 10) is not None, "a touch on the first level button opens level 1")
             time.sleep(2)
@@ -239,6 +242,10 @@ def main():
         if check(m is not None, "the page starts again after a reload" + (f" (first frame after {m.group(1)} ms)" if m else "")):
             stored = page.evaluate(f"new TextDecoder().decode(FS.readFile('{PREFS}'))") or ""
             check('"dil":"en"' in stored.replace(" ", ""), "the language chosen survives a reload")
+            # A page cannot close itself: where the menu's quit button would be, a touch does nothing.
+            page.tap(*screen_centre(menu, "Canvas/Cikis"))
+            time.sleep(1)
+            check(page.evaluate("window.fnExitCode === undefined"), "the menu offers no quitting in the page")
         collect_errors()
 
         # A browser without WebAssembly, or without WebGL, is told so in words.
