@@ -4,7 +4,7 @@ a touch on the menu's first level button opens level 1, every shipped level is w
 the page, the language chosen survives a reload, and the console shows no error.
 
 usage: test_web.py [--build build-web] [--levels 1,2,...] [--speed N]
-Screenshots of the menu and of level 1 are left in BUILD/test/."""
+Screenshots of the menu, of level 1 and of level 1 upright are left in BUILD/test/."""
 import argparse
 import base64
 import glob
@@ -242,6 +242,8 @@ def main():
         if check(m is not None, "the page starts again after a reload" + (f" (first frame after {m.group(1)} ms)" if m else "")):
             stored = page.evaluate(f"new TextDecoder().decode(FS.readFile('{PREFS}'))") or ""
             check('"dil":"en"' in stored.replace(" ", ""), "the language chosen survives a reload")
+            time.sleep(1)
+            page.screenshot(os.path.join(shots, "menu-again.png"))
             # A page cannot close itself: where the menu's quit button would be, a touch does nothing.
             page.tap(*screen_centre(menu, "Canvas/Cikis"))
             time.sleep(1)
@@ -293,7 +295,7 @@ def main():
         server.kill()
         browser.wait()
         shutil.rmtree(profile, ignore_errors=True)
-    print(f"screenshots: {shots}/menu.png, {shots}/level1.png")
+    print(f"screenshots in {shots}: menu.png, level1.png, level1-upright.png, menu-again.png")
     if failures:
         print(f"test-web: {len(failures)} check(s) failed")
         sys.exit(1)
