@@ -1,7 +1,7 @@
 // window-bench: the game in a real window next to the least the same renderer costs (window-floor):
 // the time to the first frame, the CPU of the menu left alone, the CPU of each built level in play
 // (its autoplay) and the memory of each above an empty window. With no display it starts its own
-// Xvfb. Figures of one run on a shared machine vary; run it on a quiet one.
+// Xvfb. Figures on a shared machine vary from run to run, the medians less; run it on a quiet one.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
