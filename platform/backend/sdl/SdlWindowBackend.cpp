@@ -60,6 +60,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const W
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
     b->areas_ = AreaPresenter::find(b->window_, b->renderer_);
+    if (b->areas_) engine.log.line("window: software GL, each frame shows only its changed areas");
     // Shown areas are copied at once, with no swap that waits for the display.
     b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !b->areas_;
     b->painter_ = std::make_unique<DrawListPainter>(b->renderer_, engine, &b->rasters_);
