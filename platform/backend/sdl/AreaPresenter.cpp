@@ -40,10 +40,10 @@ std::unique_ptr<AreaPresenter> AreaPresenter::find(SDL_Window* window, SDL_Rende
         return nullptr;
     return std::make_unique<AreaPresenter>([=](const std::vector<SDL_Rect>& areas, int height) {
         flush();
-        void* display = currentDisplay();
+        void* shownOn = currentDisplay();
         const unsigned long drawable = currentDrawable();
         for (const SDL_Rect& a : areas)
-            copy(display, drawable, a.x, height - (a.y + a.h), a.w, a.h); // GLX counts y from the bottom
+            copy(shownOn, drawable, a.x, height - (a.y + a.h), a.w, a.h); // GLX counts y from the bottom
     });
 }
 

@@ -61,12 +61,13 @@ void FrameCompositor::presentAreas(DrawListPainter& painter, const DrawList& lis
         w_ = w, h_ = h;
     }
     const SDL_Rect window{0, 0, w, h};
-    if (!kept_) {
+    const bool fits = list.width == w && list.height == h;
+    if (!kept_ || !fits) {
         // Whole pictures are swapped: a swap also makes the buffer of a resized window anew, empty,
         // so that one is painted whole once more.
         painter.paint(list);
         SDL_RenderPresent(renderer_);
-        kept_ = !resized && list.width == w && list.height == h;
+        kept_ = !resized && fits;
         return;
     }
     std::vector<SDL_Rect> areas{window};
