@@ -1,6 +1,7 @@
 // The picture check at scene load, given the window's raster cache: a picture it rasterised once is
 // not rasterised again in a later start, and a broken one is refused however the cache stands.
 #include "platform/backend/sdl/SdlAssetChecker.h"
+#include "platform/backend/sdl/TextureCache.h"
 #include "tests/EngineTestKit.h"
 #include "tests/sdl/SdlTestKit.h"
 
@@ -54,4 +55,7 @@ TEST(SdlAssetChecker, APictureCheckedOnceIsKnownLaterAndABrokenOneIsStillRefused
 
     EXPECT_NE(eng::makeSdlAssetChecker()->fault(eng::AssetKind::Picture, "p.svg", broken), "")
         << "without a cache every picture is drawn";
+    // The check's rasters share the cache with shown pictures, at a height none of those has.
+    for (int shown = 1; shown <= 4096; ++shown)
+        ASSERT_NE(eng::TextureCache::rasterHeight(float(shown)), 64) << shown;
 }
