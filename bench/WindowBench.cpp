@@ -1,7 +1,7 @@
 // window-bench: the game in a real window next to the least the same renderer costs (window-floor):
 // the time to the first frame, the CPU of the menu left alone, the CPU of each built level in play
 // (its autoplay) and the memory of each above an empty window. With no display it starts its own
-// Xvfb. Figures of one run on a shared machine vary; run it on a quiet one.
+// Xvfb. Figures on a shared machine vary from run to run, the medians less; run it on a quiet one.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -205,10 +205,23 @@ void row(const char* what, double game, double floor, const std::string& bar) {
                 bar.c_str());
 }
 
+// The median of a figure measured `runs` times.
+template <class Measure> Load medianOf(int runs, Measure measureOnce) {
+    std::vector<Load> all;
+    for (int i = 0; i < runs; ++i)
+        all.push_back(measureOnce());
+    std::sort(all.begin(), all.end(), [](const Load& a, const Load& b) { return a.cpu < b.cpu; });
+    return all[all.size() / 2];
+}
+
 } // namespace
 
+// window-bench [RUNS [LEVEL...]]: RUNS first frames (5), the CPU figures the median of up to three
+// runs each; only the levels named, when some are.
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int cpuRuns = std::min(runs, 3);
+    std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
     OwnDisplay display;
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return 1;
     setenv("SDL_AUDIODRIVER", std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy", 1);
@@ -231,7 +244,7 @@ int main(int argc, char** argv) {
         gameFirst.push_back(measure(gameArgs({"--scene", "menu"}), 0, 0).firstFrame);
     }
     const Load floorIdle = measure({floor, "idle"}, 1, 5);
-    const Load floorPaint = measure({floor, "paint"}, 1, 5);
+    const Load floorPaint = medianOf(cpuRuns, [&] { return measure({floor, "paint"}, 1, 5); });
     const Load menu = measure(gameArgs({"--scene", "menu"}), 2, 5);
 
     std::printf("\n%-34s %9s %9s %7s   %s\n", "1280x720, software GL", "game", "floor", "ratio", "bar");
@@ -243,7 +256,10 @@ int main(int argc, char** argv) {
     const std::string levelBar = "at most " + std::to_string(int(floorPaint.cpu * 160)) + "% (1.6x floor)";
     std::vector<std::pair<std::string, Load>> levels;
     for (const std::string& n : builtLevels()) {
-        const Load l = measure(gameArgs({"--scene", n, "--autoplay", "--seed", "7"}), 2, 5);
+        if (!only.empty() && std::find(only.begin(), only.end(), n) == only.end()) continue;
+        const Load l = medianOf(cpuRuns, [&] {
+            return measure(gameArgs({"--scene", n, "--autoplay", "--seed", "7"}), 2, 5);
+        });
         levels.push_back({n, l});
         row(("level " + n + " in play, % of a core").c_str(), l.cpu * 100, floorPaint.cpu * 100, levelBar);
     }

@@ -198,6 +198,45 @@ TEST_F(PartialPaint, TheCompositorPaintsOnlyAFrameThatDiffersOrWasLost) {
     EXPECT_EQ(differing(screen, whole, 320, 200), 0);
 }
 
+// Where the window's own buffer keeps the picture, a frame copies only its changed areas to the
+// screen; whole pictures are swapped at first, after the kept picture is lost, and once more after a
+// resize, since the swap makes a resized buffer anew.
+TEST_F(PartialPaint, InTheWindowsOwnBufferAFrameShowsOnlyTheAreasThatChanged) {
+    SoftwareTarget screen(q.engine, 320, 200), whole(q.engine, 320, 200);
+    std::vector<std::vector<SDL_Rect>> shown;
+    const eng::AreaPresenter presenter([&](const std::vector<SDL_Rect>& areas, int height) {
+        EXPECT_EQ(height, 200);
+        shown.push_back(areas);
+    });
+    eng::FrameCompositor compositor(screen.renderer(), &presenter);
+    auto present = [&](float ballX, bool exposed = false) {
+        return compositor.present(screen.painter(), frame(ballX, true), exposed);
+    };
+    auto samePixels = [&](float ballX) {
+        whole.paint(frame(ballX, true));
+        return differing(screen, whole, 320, 200) == 0;
+    };
+    EXPECT_TRUE(present(20));
+    EXPECT_FALSE(present(20));
+    EXPECT_TRUE(present(30));
+    EXPECT_TRUE(shown.empty()) << "the first two pictures are swapped whole";
+    EXPECT_TRUE(present(40));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(inside({30, 80, 50, 40}, shown[0])) << "where the ball was and is";
+    EXPECT_LT(areaOf(shown[0]), 320 * 200 / 2);
+    EXPECT_TRUE(samePixels(40));
+    EXPECT_TRUE(present(40, true));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(areaOf(shown[1]), 320 * 200) << "an exposed window is shown whole";
+    compositor.forget();
+    EXPECT_TRUE(present(50));
+    EXPECT_EQ(shown.size(), 2u) << "swapped whole";
+    EXPECT_TRUE(samePixels(50));
+    EXPECT_TRUE(present(60));
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(samePixels(60));
+}
+
 // The background stays while the ball rolls, so the compositor keeps it as a picture of its own
 // after a few frames; then the background changes, and later the ball goes.
 TEST_F(PartialPaint, KeepingTheUnchangedBottomAsOnePictureGivesTheSamePixels) {

@@ -52,9 +52,44 @@ bool FrameCompositor::makeTarget(int w, int h) {
     return true;
 }
 
+void FrameCompositor::presentAreas(DrawListPainter& painter, const DrawList& list, bool exposed) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const bool resized = w != w_ || h != h_;
+    if (resized) {
+        forget();
+        w_ = w, h_ = h;
+    }
+    const SDL_Rect window{0, 0, w, h};
+    const bool fits = list.width == w && list.height == h;
+    if (!kept_ || !fits) {
+        // Whole pictures are swapped: a swap also makes the buffer of a resized window anew, empty,
+        // so that one is painted whole once more.
+        painter.paint(list);
+        SDL_RenderPresent(renderer_);
+        kept_ = !resized && fits;
+        return;
+    }
+    std::vector<SDL_Rect> areas{window};
+    if (!(list == painted_)) {
+        updateBase(painter, list);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        areas = changedAreas(painted_, list, [&](const DrawItem& d) { return painter.bounds(d); });
+        painter.paintAreas(list, areas, {baseItems_ ? base_ : nullptr, baseItems_});
+        if (exposed) areas = {window};
+    }
+    areas_->show(renderer_, areas, h);
+}
+
 bool FrameCompositor::present(DrawListPainter& painter, const DrawList& list, bool exposed) {
     const bool same = shown_ && list == painted_;
     if (same && !exposed) return false;
+    if (areas_) {
+        presentAreas(painter, list, exposed);
+        if (!same) painted_ = list;
+        shown_ = true;
+        return true;
+    }
     // The first picture goes straight to the window, sooner; the texture is painted from the next
     // change on. A renderer without target textures paints every frame whole.
     if (!shown_ || list.width <= 0 || list.height <= 0 || !makeTarget(list.width, list.height)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/backend/sdl/AreaPresenter.h"
 #include "platform/backend/sdl/DrawListPainter.h"
 #include "platform/render/DrawList.h"
 
@@ -10,9 +11,12 @@ namespace eng {
 // differs from the one painted last, then copies the texture to the window. What does not move is
 // painted once: the items at the bottom of the list that stay as they are are also kept as one
 // picture of their own (the base), which those areas copy instead of painting those items again.
+// Given a presenter of areas, the window's own buffer keeps the picture instead, and a frame shows
+// only the areas it painted.
 class FrameCompositor {
   public:
-    explicit FrameCompositor(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit FrameCompositor(SDL_Renderer* renderer, const AreaPresenter* areas = nullptr)
+        : renderer_(renderer), areas_(areas) {}
     ~FrameCompositor();
     FrameCompositor(const FrameCompositor&) = delete;
     FrameCompositor& operator=(const FrameCompositor&) = delete;
@@ -26,17 +30,20 @@ class FrameCompositor {
 
   private:
     bool makeTarget(int w, int h);
+    // Paints the list in the window's buffer, where it differs from the one painted last, and shows that.
+    void presentAreas(DrawListPainter& painter, const DrawList& list, bool exposed);
     // Keeps the base up to the list's bottom items that did not change since the last frame.
     void updateBase(DrawListPainter& painter, const DrawList& list);
 
     SDL_Renderer* renderer_;
+    const AreaPresenter* areas_;
     SDL_Texture* target_ = nullptr;
     SDL_Texture* base_ = nullptr;
     std::size_t baseItems_ = 0;  // the list's first items that base_ holds; 0: none
     std::size_t lastPrefix_ = 0; // items at the bottom the last frame did not change
     int w_ = 0, h_ = 0;
     DrawList painted_;
-    bool kept_ = false;  // target_ holds painted_
+    bool kept_ = false;  // target_ (or the window's buffer, given areas_) holds painted_
     bool shown_ = false; // the window shows painted_
 };
 

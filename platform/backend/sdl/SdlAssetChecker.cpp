@@ -22,13 +22,25 @@ std::string fontFault(const std::string& bytes) {
     return fault;
 }
 
-std::string pictureFault(const std::string& bytes) {
+// An SVG is rasterised small: drawing every shape is the check, not the size. No picture is shown at
+// this height (see TextureCache::rasterHeight), so its kept rasters are the check's alone.
+constexpr int kCheckHeight = 64;
+
+std::string pictureFault(const std::string& bytes, const RasterCache& drawn) {
     SDL_RWops* data = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    // An SVG is rasterised small: drawing every shape is the check, not the size.
-    SDL_Surface* s = IMG_isSVG(data) ? IMG_LoadSizedSVG_RW(data, 0, 64) : IMG_Load_RW(data, 0);
+    const bool svg = IMG_isSVG(data);
+    if (auto kept = svg ? drawn.find(bytes, kCheckHeight) : std::nullopt) {
+        SDL_FreeSurface(kept->surface);
+        SDL_RWclose(data);
+        return "";
+    }
+    SDL_Surface* s = svg ? IMG_LoadSizedSVG_RW(data, 0, kCheckHeight) : IMG_Load_RW(data, 0);
     SDL_RWclose(data);
     std::string fault;
-    if (!s || s->w <= 0 || s->h <= 0) fault = std::string("it cannot be drawn (") + IMG_GetError() + ")";
+    if (!s || s->w <= 0 || s->h <= 0)
+        fault = std::string("it cannot be drawn (") + IMG_GetError() + ")";
+    else if (svg)
+        drawn.keep(bytes, kCheckHeight, s, {});
     SDL_FreeSurface(s);
     return fault;
 }
@@ -45,7 +57,7 @@ std::string soundFault(const std::string& bytes) {
 
 class SdlAssetChecker : public AssetChecker {
   public:
-    SdlAssetChecker() : ttf_(TTF_Init() == 0) {}
+    explicit SdlAssetChecker(const RasterCache& drawn) : ttf_(TTF_Init() == 0), drawn_(drawn) {}
     ~SdlAssetChecker() override {
         if (ttf_) TTF_Quit();
     }
@@ -55,7 +67,7 @@ class SdlAssetChecker : public AssetChecker {
         case AssetKind::Font:
             return ttf_ ? fontFault(bytes) : "";
         case AssetKind::Picture:
-            return pictureFault(bytes);
+            return pictureFault(bytes, drawn_);
         case AssetKind::Sound:
             return soundFault(bytes);
         default:
@@ -65,10 +77,13 @@ class SdlAssetChecker : public AssetChecker {
 
   private:
     bool ttf_;
+    RasterCache drawn_;
 };
 
 } // namespace
 
-std::unique_ptr<AssetChecker> makeSdlAssetChecker() { return std::make_unique<SdlAssetChecker>(); }
+std::unique_ptr<AssetChecker> makeSdlAssetChecker(const RasterCache& drawn) {
+    return std::make_unique<SdlAssetChecker>(drawn);
+}
 
 } // namespace eng

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
+#include "platform/backend/sdl/SdlAssetChecker.h"
 
 #include <SDL_ttf.h>
 
@@ -59,9 +60,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const W
     if (!b->renderer_) return refuse(engine, "cannot draw in the window", SDL_GetError());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(b->renderer_, &info);
-    b->vsync_ = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    b->areas_ = AreaPresenter::find(b->window_, b->renderer_);
+    if (b->areas_) engine.log.line("window: software GL, each frame shows only its changed areas");
+    // Shown areas are copied at once, with no swap that waits for the display.
+    b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !b->areas_;
     b->painter_ = std::make_unique<DrawListPainter>(b->renderer_, engine, &b->rasters_);
-    b->compositor_ = std::make_unique<FrameCompositor>(b->renderer_);
+    // Pictures checked in an earlier start are not rasterised again to check them.
+    engine.assets().setChecker(makeSdlAssetChecker(b->rasters_));
+    b->compositor_ = std::make_unique<FrameCompositor>(b->renderer_, b->areas_.get());
     b->updateScreen(engine);
     return b;
 }

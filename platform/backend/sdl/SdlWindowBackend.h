@@ -38,6 +38,7 @@ class SdlWindowBackend : public Backend {
     bool vsync_ = false;
     RasterCache rasters_{RasterCache::defaultFolder()};
     std::unique_ptr<DrawListPainter> painter_;
+    std::unique_ptr<AreaPresenter> areas_;
     std::unique_ptr<FrameCompositor> compositor_;
     Mixer mixer_;
     PointerEvents pointer_;
