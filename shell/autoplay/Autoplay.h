@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace fn {
 
@@ -50,6 +51,12 @@ class AutoplayPlayer {
     // Asked once per frame while no action is being played; queues actions on the context.
     virtual Status step(AutoplayContext& ctx) = 0;
     std::string failure; // why, when the player reports Failed
+
+  protected:
+    Status fail(std::string why) {
+        failure = std::move(why);
+        return Status::Failed;
+    }
 };
 
 // Drives a player: before each frame it lets the player look and act (when no action is being

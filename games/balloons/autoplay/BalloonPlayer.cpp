@@ -27,15 +27,13 @@ bool BalloonPlayer::tappedBefore(const eng::SceneObject* balloon) const {
 AutoplayPlayer::Status BalloonPlayer::step(AutoplayContext& ctx) {
     if (ctx.shown("Panel")) {
         if (!losing_ && ctx.shown("kirmizi1")) {
-            failure = "the level ended after a wrong pop";
-            return Status::Failed;
+            return fail("the level ended after a wrong pop");
         }
         return Status::Done;
     }
     eng::SceneObject* target = ctx.shown("numara");
     if (!target) {
-        failure = "no target number on the screen";
-        return Status::Failed;
+        return fail("no target number on the screen");
     }
     const std::string wanted = ctx.labelText(*target);
     std::erase_if(tapped_, [](const eng::ObjectRef& r) { return !r; });

@@ -13,15 +13,13 @@ constexpr int kLookWait = 60;      // the numbers appear in the level's first fr
 AutoplayPlayer::Status BallsPlayer::step(AutoplayContext& ctx) {
     if (ctx.shown("Panel")) {
         if (next_ <= kBalls) {
-            failure = "the end panel came before ball " + std::to_string(next_);
-            return Status::Failed;
+            return fail("the end panel came before ball " + std::to_string(next_));
         }
         return Status::Done;
     }
     if (next_ > kBalls) {
         if (++waited_ > kPanelWait) {
-            failure = "no end panel after the last ball";
-            return Status::Failed;
+            return fail("no end panel after the last ball");
         }
         return Status::Playing;
     }
@@ -38,8 +36,7 @@ AutoplayPlayer::Status BallsPlayer::step(AutoplayContext& ctx) {
         return Status::Playing;
     }
     if (++waited_ > kLookWait) {
-        failure = "no ball on the screen shows " + wanted;
-        return Status::Failed;
+        return fail("no ball on the screen shows " + wanted);
     }
     return Status::Playing;
 }

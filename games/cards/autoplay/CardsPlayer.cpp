@@ -51,11 +51,6 @@ class CardsPlayer : public AutoplayPlayer {
   private:
     enum class Phase { Choose, Peeking, FirstOpen, SecondOpen };
 
-    Status fail(const std::string& why) {
-        failure = why;
-        return Status::Failed;
-    }
-
     eng::SceneObject* card(int i) const { return canvas_->child(std::to_string(i)); }
     bool showsNumber(int i) const {
         const eng::SceneObject* c = card(i);

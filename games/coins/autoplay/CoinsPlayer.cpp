@@ -58,16 +58,14 @@ bool CoinsPlayer::look(AutoplayContext& ctx, Look& out) const {
 AutoplayPlayer::Status CoinsPlayer::step(AutoplayContext& ctx) {
     if (ctx.shown("Panel")) {
         if (over_ >= 0 && !correcting_) {
-            failure = "the level ended before the slot with one coin too many was judged";
-            return Status::Failed;
+            return fail("the level ended before the slot with one coin too many was judged");
         }
         return Status::Done;
     }
     Look seen;
     if (!look(ctx, seen)) {
         if (++idle_ > kIdleLimit) {
-            failure = "five slots with their numbers are not on the screen";
-            return Status::Failed;
+            return fail("five slots with their numbers are not on the screen");
         }
         return Status::Playing;
     }
@@ -90,8 +88,7 @@ AutoplayPlayer::Status CoinsPlayer::step(AutoplayContext& ctx) {
         const int want = seen.target[k] + (k == over_ && !correcting_ ? 1 : 0);
         if (seen.count[k] >= want || !seen.next[k] || !seen.heapTop) continue;
         if (++drags_ > kDragLimit) {
-            failure = "the slots are still not right after " + std::to_string(kDragLimit) + " coins";
-            return Status::Failed;
+            return fail("the slots are still not right after " + std::to_string(kDragLimit) + " coins");
         }
         ctx.drag(*seen.heapTop, *seen.next[k], kDragMoves);
         ctx.wait(kSettle);
@@ -99,8 +96,7 @@ AutoplayPlayer::Status CoinsPlayer::step(AutoplayContext& ctx) {
         return Status::Playing;
     }
     if (++idle_ > kIdleLimit) {
-        failure = seen.heapTop ? "a coin is left that no slot wants" : "no judgement after the last coin";
-        return Status::Failed;
+        return fail(seen.heapTop ? "a coin is left that no slot wants" : "no judgement after the last coin");
     }
     return Status::Playing;
 }

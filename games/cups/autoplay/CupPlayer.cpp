@@ -50,9 +50,8 @@ AutoplayPlayer::Status CupPlayer::step(AutoplayContext& ctx) {
         eng::SceneObject* again = ctx.shown("Yeniden");
         const auto at = again ? ctx.screenOf(*again) : std::nullopt;
         if (!at || restarts_ == kMaxRestarts) {
-            failure = at ? "the tower fell " + std::to_string(restarts_ + 1) + " times"
-                         : "no restart button on the end panel";
-            return Status::Failed;
+            return fail(at ? "the tower fell " + std::to_string(restarts_ + 1) + " times"
+                           : "no restart button on the end panel");
         }
         ++restarts_;
         tapped_ = 0;
@@ -61,8 +60,7 @@ AutoplayPlayer::Status CupPlayer::step(AutoplayContext& ctx) {
         return Status::Playing;
     }
     if (cups.empty()) {
-        failure = "no cup on the screen";
-        return Status::Failed;
+        return fail("no cup on the screen");
     }
     const auto& [number, hanging] = *cups.rbegin();
     if (number <= tapped_ || (plan_ == Plan::Lose && number == kLoseAt)) return Status::Playing;

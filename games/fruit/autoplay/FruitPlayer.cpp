@@ -67,8 +67,7 @@ AutoplayPlayer::Status FruitPlayer::step(AutoplayContext& ctx) {
     if (eng::SceneObject* devam = ctx.shown("devam")) {
         const auto at = ctx.screenOf(*devam);
         if (!at) {
-            failure = "the \"devam\" button is off the screen";
-            return Status::Failed;
+            return fail("the \"devam\" button is off the screen");
         }
         ctx.tap(*at);
         ctx.wait(10);
@@ -114,9 +113,8 @@ AutoplayPlayer::Status FruitPlayer::step(AutoplayContext& ctx) {
         if (b.filledBy[i] >= 0) continue;
         const int k = plan[i];
         if (k < 0 || b.lyingIn[k] >= 0) {
-            failure = "no digit piece shows the " + std::to_string(b.fruit[i]) + " fruit of row " +
-                      std::to_string(i + 1);
-            return Status::Failed;
+            return fail("no digit piece shows the " + std::to_string(b.fruit[i]) + " fruit of row " +
+                        std::to_string(i + 1));
         }
         // Grab a little off the centre, as a finger does; the piece keeps that offset.
         const eng::Vec2 grab{9, -7};

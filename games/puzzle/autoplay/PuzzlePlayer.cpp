@@ -16,11 +16,6 @@ constexpr float kSamePlace = 6; // window pixels
 bool near(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) < kSamePlace; }
 } // namespace
 
-AutoplayPlayer::Status PuzzlePlayer::fail(std::string why) {
-    failure = std::move(why);
-    return Status::Failed;
-}
-
 std::optional<PuzzlePlayer::Seen> PuzzlePlayer::look(AutoplayContext& ctx, std::string& why) const {
     const eng::SceneObject* pad = ctx.shown("referans");
     const auto padAt = pad ? ctx.screenOf(*pad) : std::nullopt;

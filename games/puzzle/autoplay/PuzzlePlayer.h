@@ -21,7 +21,6 @@ class PuzzlePlayer : public AutoplayPlayer {
         eng::Vec2 place;    // the outline showing that number
     };
     std::optional<Seen> look(AutoplayContext& ctx, std::string& why) const;
-    Status fail(std::string why);
 
     Next next_ = Next::Look;
     Seen seen_;

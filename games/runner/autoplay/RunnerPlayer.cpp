@@ -62,8 +62,7 @@ AutoplayPlayer::Status RunnerPlayer::step(AutoplayContext& ctx) {
     const int done = collected(ctx);
     if (ctx.shown("Panel")) {
         if (done < kNumbers) {
-            failure = "the end panel came after " + std::to_string(done) + " numbers";
-            return Status::Failed;
+            return fail("the end panel came after " + std::to_string(done) + " numbers");
         }
         return Status::Done;
     }
@@ -72,9 +71,8 @@ AutoplayPlayer::Status RunnerPlayer::step(AutoplayContext& ctx) {
         idleFrames_ = 0;
     }
     if (++idleFrames_ > (done >= kNumbers ? kPanelWait : kStuckFrames)) {
-        failure = done >= kNumbers ? "no end panel after the tenth number"
-                                   : "no way to the number " + std::to_string(done + 1);
-        return Status::Failed;
+        return fail(done >= kNumbers ? "no end panel after the tenth number"
+                                     : "no way to the number " + std::to_string(done + 1));
     }
     if (done >= kNumbers || !standing(ctx)) return Status::Playing;
 

@@ -107,8 +107,7 @@ AutoplayPlayer::Status TracingPlayer::step(AutoplayContext& ctx) {
         return Status::Playing;
     }
     if (++idle_ > kGiveUp) {
-        failure = "no stroke to trace and no continue button on the screen";
-        return Status::Failed;
+        return fail("no stroke to trace and no continue button on the screen");
     }
     return Status::Playing;
 }
