@@ -46,6 +46,13 @@ def screen_centre(scene_file, path):
     return left + w / 2, HEIGHT - (bottom + h / 2)
 
 
+def console_text(event):
+    """The text of a console message event; None for any other event."""
+    if event.get("method") != "Runtime.consoleAPICalled":
+        return None
+    return " ".join(str(a.get("value", a.get("description", ""))) for a in event["params"]["args"])
+
+
 class Page:
     def __init__(self, devtools, session):
         self.dt, self.session = devtools, session
@@ -62,13 +69,9 @@ class Page:
         rx = re.compile(pattern)
 
         def found(e):
-            if e.get("method") != "Runtime.consoleAPICalled" or e.get("sessionId") != self.session:
-                return False
-            return any(rx.search(str(a.get("value", ""))) for a in e["params"]["args"])
+            return e.get("sessionId") == self.session and rx.search(console_text(e) or "")
         e = self.dt.wait(found, timeout)
-        if not e:
-            return None
-        return rx.search(" ".join(str(a.get("value", "")) for a in e["params"]["args"]))
+        return rx.search(console_text(e)) if e else None
 
     def click(self, x, y):
         for kind in ["mousePressed", "mouseReleased"]:
@@ -84,6 +87,10 @@ class Page:
     def evaluate(self, expression):
         r = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})
         return r.get("result", {}).get("value")
+
+    def stored_prefs(self):
+        """The preferences file as the game's file system holds it."""
+        return (self.evaluate(f"new TextDecoder().decode(FS.readFile('{PREFS}'))") or "").replace(" ", "")
 
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
@@ -196,13 +203,11 @@ def main():
                     errors.append(p["exceptionDetails"].get("exception", {}).get("description") or
                                   p["exceptionDetails"].get("text"))
                 elif m == "Runtime.consoleAPICalled" and p.get("type") in ("error", "assert"):
-                    errors.append(" ".join(str(x.get("value", x.get("description"))) for x in p["args"]))
+                    errors.append(console_text(e))
                 elif m == "Log.entryAdded" and p["entry"].get("level") == "error":
                     errors.append(p["entry"].get("text"))
-                elif m == "Runtime.consoleAPICalled":
-                    text = " ".join(str(x.get("value", "")) for x in p["args"])
-                    if text.startswith("scene: "):
-                        errors.append(text)
+                elif (console_text(e) or "").startswith("scene: "):
+                    errors.append(console_text(e))
 
         # A first visit: the menu, its language panel, a touch that picks English, one on level 1.
         page.open(address)
@@ -216,8 +221,7 @@ def main():
             sound_before = page.evaluate("Module.SDL2.audioContext.state")
             page.click(*screen_centre(menu, "Canvas/Panel/English"))
             time.sleep(0.5)
-            stored = page.evaluate(f"new TextDecoder().decode(FS.readFile('{PREFS}'))") or ""
-            check('"dil":"en"' in stored.replace(" ", ""), "a mouse click on English stores the language")
+            check('"dil":"en"' in page.stored_prefs(), "a mouse click on English stores the language")
             sound_after = page.evaluate("Module.SDL2.audioContext.state")
             check(sound_before == "suspended" and sound_after == "running",
                   f"the sound waits for the first click, then starts ({sound_before}, then {sound_after})")
@@ -240,8 +244,7 @@ def main():
         page.open(address)
         m = page.wait_line(r"web: first frame (\d+) ms", 60)
         if check(m is not None, "the page starts again after a reload" + (f" (first frame after {m.group(1)} ms)" if m else "")):
-            stored = page.evaluate(f"new TextDecoder().decode(FS.readFile('{PREFS}'))") or ""
-            check('"dil":"en"' in stored.replace(" ", ""), "the language chosen survives a reload")
+            check('"dil":"en"' in page.stored_prefs(), "the language chosen survives a reload")
             time.sleep(1)
             page.screenshot(os.path.join(shots, "menu-again.png"))
             # A page cannot close itself: where the menu's quit button would be, a touch does nothing.
@@ -267,9 +270,7 @@ def main():
         rx = re.compile(r"autoplay: level (\S+) (done in \d+ frames|failed: .*)")
 
         def autoplay_end(e):
-            if e.get("method") != "Runtime.consoleAPICalled" or e.get("sessionId") not in playing:
-                return False
-            return any(rx.search(str(x.get("value", ""))) for x in e["params"]["args"])
+            return e.get("sessionId") in playing and rx.search(console_text(e) or "")
         while pending or playing:
             for p in pages:
                 if p.session not in playing and pending:
@@ -282,7 +283,7 @@ def main():
                     check(False, f"level {level} is won by its autoplay in the page: no end within 600 s")
                 break
             p, level, started = playing.pop(e["sessionId"])
-            m = rx.search(" ".join(str(x.get("value", "")) for x in e["params"]["args"]))
+            m = rx.search(console_text(e))
             check(m.group(1) == level and m.group(2).startswith("done"),
                   f"level {level} is won by its autoplay in the page: {m.group(2)} "
                   f"({time.monotonic() - started:.0f} s)")
