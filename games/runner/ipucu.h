@@ -5,7 +5,6 @@
 
 namespace fn {
 
-class adamNumara;
 class playerHedef;
 
 // The runner's hint, on the player: at the start, and again whenever the player has stood `bekleme`
@@ -23,10 +22,9 @@ class ipucu : public eng::Component {
     void start() override;
     void update() override;
 
+  private:
     // Says the next number and starts the pulse of its target.
     void goster();
-
-  private:
     bool playerStands() const;
     void pulse(float dt);
 
