@@ -13,6 +13,11 @@ START = (5.2, -0.6)          # more than the catch zone (2.1) away from every pl
 PIECE_SIZE = CELL            # a piece with its tabs fits its cell, so that its part covers it
 CATCH_ZONE = 2.1
 FONT = "fonts/Quicksand-Bold.ttf"
+# The end panel comes with the last lock; the finished picture stays in sight beside it (16:9, 4:3)
+# or below it (upright): the shared panel at this size in the top right corner, with no shade.
+PANEL_SCALE = 0.68
+PANEL_MARGIN = 16            # reference pixels from the window's top and right edges
+PANEL_TOP = 30               # the shared panel's box begins this far below the panel's top
 
 LEVELS = {
     "8": {"picture": "picture_house", "background": "sprites/puzzle/background_house.svg",
@@ -60,6 +65,14 @@ def piece(n):
             "children": [number(str(n), 0.75, "#3b2a4a", 5)]}
 
 
+def end_panel():
+    return {"name": "Panel", "template": "endPanel", "shown": False,
+            "rect": {"anchor": [1, 1], "pivot": [1, 1], "size": [520, 360]},
+            "position": [-PANEL_MARGIN, round(-PANEL_MARGIN + PANEL_TOP * PANEL_SCALE, 2)],
+            "scale": [PANEL_SCALE, PANEL_SCALE],
+            "components": [{"type": "Image", "color": "#00000000"}]}
+
+
 def scene(level):
     spec = LEVELS[level]
     board = {"name": "tahta", "template": "sescal",
@@ -74,7 +87,7 @@ def scene(level):
     canvas = {"name": "Canvas", "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}],
               "children": [
                   {"name": "Geri", "template": "backButton"},
-                  {"name": "Panel", "template": "endPanel", "shown": False}]}
+                  end_panel()]}
     return {"objects": [
         # The view fills any window shape; the 4:3 wall goes on above and below the 16:9 box.
         {"name": "Main Camera", "components": [{"type": "Camera", "halfHeight": 5, "background": spec["sky"],

@@ -15,8 +15,14 @@ GROUP_TOPS = [-2.6, -1.4, -0.2, -2.0, 0.8, -0.8, -3.0, -1.6, 0.4, -2.2]  # grass
 START_TOP, FINISH_TOP = -3.0, -1.2
 FIRST_X, SPACING, PITCH = -1.0, 1.8, 5.6  # first target, targets within a group, group to group
 LEDGE_W, LEDGE_H = 5.8, 11.0              # the picture: grass line 0.2 below its top, 0.1 overlap a side
-PLAYER_X, WALK_IN = -7.9, 1.5             # start, and how far the child walks in at the start
-CAMERA_AHEAD = 8.4                        # the camera's x right of the child's: 2.3 from a 16:9 left edge
+PLAYER_X = -7.9                           # the child walks in from here at the start
+# and stops one group's step before the first target, as it stops at a target after a right tap,
+# so the targets lie 5.6 m + 1.8 i (i = -2..2) right of a standing child
+START_STAND = FIRST_X - PITCH
+# The view is 21.33 wide at 16:9 and narrower shapes (it fits the hills' width), so its right edge is
+# 19.6 right of a standing child: between the targets at 18.8 and 20.4, 0.8 from each, and the
+# widest number, 10, is 1.2 wide; no number waiting for a tap is cut by the window's edge.
+CAMERA_AHEAD = 8.93
 SIZE = 1.25                               # the child's scale: its parts are drawn for 2 units of height
 FEET = 1.0 * SIZE                         # player's origin above its feet
 HIZA_UP = 0.1                             # the marker sits this much above standing height
@@ -123,6 +129,7 @@ def player():
                 {"type": "BoxCollider", "size": [0.9, 7.8], "offset": [0, -0.12]},
                 {"type": "playerHedef", "hedef": "hedef",
                  "tex": [SPR + "number_%d.svg" % n for n in range(1, 11)]},
+                {"type": "ipucu"},
             ],
             "children": [body, stars]}
 
@@ -152,7 +159,7 @@ def scene():
         layer("cayir", "meadow.svg", [16, 4.5], -1.6, -10, 0.25),
         ground(),
         {"name": "hedef", "comment": "the goal marker: the child walks to it",
-         "position": [PLAYER_X + WALK_IN, START_TOP + FEET + HIZA_UP]},
+         "position": [START_STAND, START_TOP + FEET + HIZA_UP]},
         player(),
         {"name": "hedefler", "children": [target(k) for k in range(1, 31)]},
         canvas(),

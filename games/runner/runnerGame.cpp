@@ -2,6 +2,7 @@
 
 #include "games/runner/adamNumara.h"
 #include "games/runner/autoplay/RunnerPlayer.h"
+#include "games/runner/ipucu.h"
 #include "games/runner/playerHedef.h"
 
 namespace fn {
@@ -13,6 +14,7 @@ const GameEntry runnerGame{
         [](eng::Registry& r) {
             r.add<playerHedef>("playerHedef");
             r.add<adamNumara>("adamNumara");
+            r.add<ipucu>("ipucu");
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         if (losing) return nullptr; // a wrong tap only makes the character faint

@@ -4,6 +4,10 @@
 #include "tests/GameTestKit.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Image.h"
+#include "platform/render/Layout.h"
+#include "platform/render/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +71,42 @@ TEST(PuzzlePlaythroughTest, NoShippedPlaceLiesInTheStartPointsCatchZoneAndEachSh
             EXPECT_EQ(fn::AutoplayContext(game.engine).labelText(*place), std::to_string(n));
         }
     }
+}
+
+TEST(PuzzlePlaythroughTest, TheEndPanelLeavesTheWholeBoardInSightAtEveryWindowShape) {
+    struct Shape {
+        int w, h;
+    };
+    for (const std::string level : {"8", "12"})
+        for (const Shape shape : {Shape{1280, 720}, Shape{1024, 768}, Shape{720, 1280}, Shape{1680, 720}}) {
+            SCOPED_TRACE(level + " " + std::to_string(shape.w) + "x" + std::to_string(shape.h));
+            testkit::GameEngine game;
+            ASSERT_TRUE(game.start(level, {.width = shape.w, .height = shape.h}));
+            eng::Engine& engine = game.engine;
+            const eng::WorldView view = eng::WorldView::of(engine);
+            const eng::Bounds b = engine.scene()->byPath("tahta/cerceve")->get<eng::Sprite>()->bounds();
+            const eng::Vec2 lo = view.worldToScreen({b.min.x, b.max.y}),
+                            hi = view.worldToScreen({b.max.x, b.min.y});
+            eng::SceneObject& panel = *engine.scene()->byPath("Canvas/Panel");
+            panel.setShown(true);
+            int seen = 0;
+            for (const auto* image : panel.getAllInChildren<eng::Image>()) {
+                eng::Quad q;
+                if (!image->object().shownInScene() || image->sprite.empty() ||
+                    !eng::uiQuad(engine, image->object(), q))
+                    continue;
+                ++seen;
+                for (const eng::Vec2 p : q.p) {
+                    EXPECT_TRUE(p.x >= 0 && p.x <= float(shape.w) && p.y >= 0 && p.y <= float(shape.h))
+                        << image->object().path() << " leaves the window";
+                }
+                const auto [x0, x1] = std::minmax({q.p[0].x, q.p[1].x, q.p[2].x, q.p[3].x});
+                const auto [y0, y1] = std::minmax({q.p[0].y, q.p[1].y, q.p[2].y, q.p[3].y});
+                EXPECT_TRUE(x0 >= hi.x || x1 <= lo.x || y0 >= hi.y || y1 <= lo.y)
+                    << image->object().path() << " covers the board";
+            }
+            EXPECT_EQ(seen, 4); // the box, the medal and the two buttons
+        }
 }
 
 } // namespace

@@ -361,6 +361,101 @@ TEST_F(RunnerTest, TheTenthNumberSitsTwelveRightOfTheAnchorAndTheLevelEndsEightS
     EXPECT_NEAR(target(k).object().worldPosition().x, -6 + 12.0f, 0.01f);
 }
 
+TEST_F(RunnerTest, OnlyTheTenthNumberStartsTheRunOutToTheEnd) {
+    for (const int n : {9, 10}) {
+        SCOPED_TRACE(n);
+        build();
+        player->enabled = false;
+        player->sayi = n;
+        obj("player").setWorldPosition(target(rightOf(n)).object().worldPosition());
+        frames(2);
+        ASSERT_EQ(player->sayi, n + 1);
+        EXPECT_EQ(player->bittizaman, n == 10 ? 8 : 0);
+        obj("hedef").setWorldPosition(obj("player").worldPosition());
+        player->enabled = true;
+        frames(9 * 60);
+        EXPECT_EQ(obj("Canvas/Panel").shownInScene(), n == 10);
+    }
+}
+
+// The fixture with the hint on the player.
+struct HintedLevel : RunnerLevel {
+    void build(std::uint64_t seed = 1) {
+        RunnerLevel::build(seed, [](json& objects) {
+            for (auto& o : objects)
+                if (o["name"] == "player") o["components"].push_back({{"type", "ipucu"}});
+        });
+    }
+    // How often the number n was said since the sound `from`.
+    int heard(int n, std::size_t from = 0) {
+        const auto all = sounds(from);
+        return int(std::count(all.begin(), all.end(), "sounds/tr/" + std::to_string(n) + ".ogg"));
+    }
+    // Runs `n` frames, noting each target's largest scale.
+    std::vector<float> watch(int n) {
+        std::vector<float> largest(31, 0);
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            for (int k = 1; k <= 30; ++k)
+                largest[std::size_t(k)] =
+                    std::max(largest[std::size_t(k)], target(k).object().transform.scale.x);
+        }
+        return largest;
+    }
+};
+
+class RunnerHintTest : public ::testing::Test, public HintedLevel {};
+
+TEST_F(RunnerHintTest, TheNextNumberIsSaidAtTheStartAndAfterFourSecondsStandingAndItsTargetPulses) {
+    build();
+    const auto largest = watch(80); // the voice 0.4 s after the first step, two beats of 0.6 s
+    EXPECT_EQ(heard(1), 1);
+    for (int k = 1; k <= 30; ++k)
+        EXPECT_NEAR(largest[std::size_t(k)], k == rightOf(1) ? 1.25f : 1.0f, 0.01f) << k;
+    EXPECT_EQ(target(rightOf(1)).object().transform.scale.x, 1.0f);
+
+    frames(4 * 60 - 80 + 20); // four seconds after the first, and the voice's 0.4 s
+    EXPECT_EQ(heard(1), 1);
+    frames(10);
+    EXPECT_EQ(heard(1), 2);
+    EXPECT_GT(target(rightOf(1)).object().transform.scale.x, 1.0f);
+}
+
+TEST_F(RunnerHintTest, WalkingPutsTheHintOffAndTheNextOneNamesTheNextNumber) {
+    build();
+    frames(3 * 60);
+    const auto before = soundCount();
+    tap(rightOf(1));
+    for (int i = 0; i < 600 && player->sayi == 1; ++i)
+        frames(1);
+    ASSERT_EQ(player->sayi, 2);
+    while (anim->getBool("run") || player->zipla())
+        frames(1);
+    const auto largest = watch(4 * 60 - 5);
+    EXPECT_EQ(heard(1, before), 1); // its own voice as it is collected, no hint
+    EXPECT_EQ(heard(2, before), 0);
+    frames(35); // the hint at four seconds, its voice 0.4 s later
+    EXPECT_EQ(heard(2, before), 1);
+    EXPECT_EQ(target(rightOf(1)).object().transform.scale.x, 0.4f);
+    EXPECT_EQ(largest[std::size_t(rightOf(2))], 1.0f);
+    EXPECT_GT(target(rightOf(2)).object().transform.scale.x, 1.0f);
+}
+
+TEST_F(RunnerHintTest, ANumberCollectedAsItPulsesKeepsItsRowSizeAndNoHintFollowsTheTenth) {
+    build();
+    frames(10); // pulsing
+    player->enabled = false;
+    obj("player").setWorldPosition(target(rightOf(1)).object().worldPosition());
+    frames(80);
+    EXPECT_EQ(target(rightOf(1)).object().transform.scale.x, 0.4f);
+
+    player->sayi = 11;
+    const auto before = soundCount();
+    frames(10 * 60);
+    for (int n = 1; n <= 10; ++n)
+        EXPECT_EQ(heard(n, before), 0) << n;
+}
+
 TEST_F(RunnerTest, BadSceneDataIsNamedInTheLogAndThePlayGoesOn) {
     auto drop = [](const std::string& name) {
         return [name](json& objects) {

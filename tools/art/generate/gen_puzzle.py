@@ -1,7 +1,9 @@
 """The number puzzle: twelve jigsaw pieces with their outlines, the board, the start pad, and two
 pictures (a house under a rainbow, a rocket among the planets) cut into twelve square parts."""
 import random
+import re
 from parts import *
+from reach import reaches
 
 COLS, ROWS = 4, 3
 CELL = 210                     # one part of a picture, pixels (2.1 world units in the scene)
@@ -71,18 +73,25 @@ def start_pad():
 
 
 class PartDoc(Doc):
-    """A square window onto a larger drawing: its viewBox starts at the part's corner."""
+    """A square window onto a larger drawing: its viewBox starts at the part's corner, and it holds
+    only the shapes that paint inside that square and the gradients they use."""
     def __init__(self, x, y):
         super().__init__(CELL, CELL)
         self.x, self.y = x, y
 
+    def add(self, *items):
+        box = (self.x, self.y, self.x + CELL, self.y + CELL)
+        super().add([it for it in flat(items) if reaches(it, box)])
+
     def xml(self):
+        used = set(re.findall(r"url\(#(\w+)\)", "\n".join(self.body)))
+        self.defs = [d for d in self.defs if re.search(r'id="(\w+)"', d).group(1) in used]
         return super().xml().replace('viewBox="0 0 ', 'viewBox="%d %d ' % (self.x, self.y), 1)
 
 
 def cut(name, draw):
-    """Writes the picture whole (for the README) and as twelve parts in reading order, each the same
-    drawing seen through its own square, with a soft seam at its edge."""
+    """Writes the picture whole (for the README) and as twelve parts in reading order, each what the
+    drawing shows through its own square, with a soft seam at its edge."""
     d = Doc(W, H)
     d.add(draw(d))
     d.save("puzzle/%s.svg" % name)
