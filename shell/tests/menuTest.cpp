@@ -142,6 +142,7 @@ TEST_F(menuTest, ATapOnAHouseAdOpensTheLevelItShows) {
     EXPECT_FALSE(ads->coversGame());
     EXPECT_EQ(engine.activeSceneName(), "1");
     EXPECT_EQ(ads->record()["opened"], nlohmann::json({"1", "1"}));
+    EXPECT_FALSE(logged("(no house ads)")); // the shipped list reads whole
 }
 
 TEST_F(menuTest, ADoubleTapOnEveryLevelsBackArrowLeavesTheGameInTheMenu) {
