@@ -270,7 +270,7 @@ void HouseAdService::draw(DrawList& list) {
     if (!showing_) return;
     list.items.emplace_back(DrawFill{0, 0, w, h, Color{0.23f, 0.16f, 0.29f, 1}});
     if (const HouseAd* ad = houseAd(showing_->id)) drawPicture(list, ad->fullScreen, adPicture());
-    if (!list_.close.empty()) drawPicture(list, list_.close, closeButton());
+    if (const std::string& close = houseAds().close; !close.empty()) drawPicture(list, close, closeButton());
 }
 
 nlohmann::json HouseAdService::record() const {
