@@ -136,7 +136,8 @@ const DrawList& Engine::drawList() const { return renderer_->list(); }
 double Engine::stillFor() {
     constexpr double never = std::numeric_limits<double>::infinity();
     if (!scene_) return never;
-    if (pendingScene_ || !pendingLoad_.empty() || input_->pointer().held || (ads_ && ads_->coversGame()))
+    if (pendingScene_ || !pendingLoad_.empty() || input_->pointer().held || input_->newSceneQuiet() ||
+        (ads_ && ads_->coversGame()))
         return 0;
     for (const Component* c : scene_->componentsInOrder())
         if (runnable(c) && (!c->started_ || c->stepsBySelf())) return 0;

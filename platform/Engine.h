@@ -80,8 +80,8 @@ class Engine {
     const DrawList& drawList() const;
     // Real seconds for which the frames to come change nothing unless input comes: 0 while anything
     // goes on by itself (a component to start or stepping by itself, an awake body, a held pointer,
-    // a full-screen ad, a scene to load); otherwise until the next timed routine falls due, or
-    // infinity. A window may wait that long for input instead of stepping.
+    // a new scene's quiet frames, a full-screen ad, a scene to load); otherwise until the next timed routine
+    // falls due, or infinity. A window may wait that long for input instead of stepping.
     double stillFor();
 
     // Scene faults (a missing object, an empty reference) are logged, never thrown.

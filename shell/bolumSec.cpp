@@ -23,11 +23,12 @@ VelmoScript* bolumSec::ads() {
     return v;
 }
 
-void bolumSec::countVisit(eng::Engine& engine, VelmoScript* ads) {
-    eng::Prefs& prefs = engine.prefs;
+void bolumSec::reklamsayac() {
+    VelmoScript* v = ads();
+    eng::Prefs& prefs = engine().prefs;
     const long long seen = prefs.getInt(kCounter);
     prefs.setInt(kCounter, seen < LLONG_MAX ? seen + 1 : seen);
-    if (prefs.getInt(kCounter) % 3 == 0 && ads) ads->RequestInterstitial();
+    if (prefs.getInt(kCounter) % 3 == 0 && v) v->RequestInterstitial();
     if (prefs.getInt(kCounter) > 1000) prefs.setInt(kCounter, 0);
 }
 

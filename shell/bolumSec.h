@@ -47,15 +47,14 @@ class bolumSec : public eng::Component {
     void yukle12() { yukle(12); }
     void anamenu();
 
-    // What the level buttons do, shared with the again button of the end panels. A start of a
-    // scene counted as a visit: every third asks `ads` (when given) for a full-screen ad.
-    static void countVisit(eng::Engine& engine, VelmoScript* ads);
-    // The clock runs again and `scene` loads; once it has loaded, the banner of `ads` (when given)
-    // hides. A refused load leaves the banner as it was.
+    // What the level buttons do, shared with the again button of the end panels: the clock runs
+    // again and `scene` loads; once it has loaded, the banner of `ads` (when given) hides. A refused
+    // load leaves the banner as it was.
     static void openLevel(eng::Engine& engine, const std::string& scene, VelmoScript* ads);
 
   private:
-    void reklamsayac() { countVisit(engine(), ads()); }
+    // A start of this scene counted as a visit: every third asks for a full-screen ad.
+    void reklamsayac();
     void yukle(int level) { openLevel(engine(), std::to_string(level), ads()); }
     VelmoScript* ads(); // the ad component on `reklam`, or null
 

@@ -7,10 +7,9 @@
 namespace fn {
 
 void tekrarOyna::tekrar() {
-    // A level carries no "AdManager" of its own; one that does gets its ads as the menu's would.
+    // A level carries no "AdManager" of its own; one that does has its banner kept hidden.
     eng::SceneObject* manager = object().scene()->find("AdManager");
     VelmoScript* ads = manager ? manager->get<VelmoScript>() : nullptr;
-    bolumSec::countVisit(engine(), ads);
     bolumSec::openLevel(engine(), engine().activeSceneName(), ads);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/ads/HouseAdService.h"
 
 #include "platform/Engine.h"
+#include "platform/core/AssetStore.h"
+#include "platform/core/LoadContext.h"
 #include "platform/render/Layout.h"
 
 #include <algorithm>
@@ -75,7 +77,23 @@ void HouseAdService::Interstitial::show() {
     service.show(*this);
 }
 
-void HouseAdService::initialize(const std::string& appId) { ask("initialize " + appId); }
+void HouseAdService::initialize(const std::string& appId) {
+    ask("initialize " + appId);
+    houseAds(); // a broken list is told as the service starts
+}
+
+const HouseAdList& HouseAdService::houseAds() {
+    const std::string& root = engine_.assets().root();
+    if (listRoot_ == root) return list_;
+    listRoot_ = root;
+    list_ = {};
+    try {
+        list_ = readHouseAdList(engine_, settings.listFile);
+    } catch (const LoadError& e) {
+        engine_.log.line(std::string("ads: ") + e.what() + " (no house ads)");
+    }
+    return list_;
+}
 
 std::shared_ptr<BannerAd> HouseAdService::createBanner(const std::string& unitId, AdSize size,
                                                        AdPosition position) {
@@ -118,19 +136,21 @@ void HouseAdService::update(float realSeconds) {
         return true;
     });
     for (Load& l : due) {
-        const bool ok = !settings.failLoads;
+        const char* why = settings.failLoads       ? "house ads are set to fail"
+                          : houseAds().ads.empty() ? "no house ads"
+                                                   : "";
+        const bool ok = !*why;
+        const std::string name = l.banner ? l.banner->name() : l.ad->name();
+        if (!ok) engine_.log.line("ads: " + name + " failed to load: " + why);
         if (l.banner) {
             l.banner->loaded = ok;
-            if (!ok) engine_.log.line("ads: " + l.banner->name() + " failed to load");
             continue;
         }
         l.ad->loaded = ok;
         if (ok)
             events.push_back({l.ad, &InterstitialAd::onAdLoaded, {}});
-        else {
-            engine_.log.line("ads: " + l.ad->name() + " failed to load");
-            events.push_back({l.ad, &InterstitialAd::onAdFailedToLoad, {"house ads are set to fail"}});
-        }
+        else
+            events.push_back({l.ad, &InterstitialAd::onAdFailedToLoad, {why}});
     }
     for (Event& e : events) {
         const auto& handler = (*e.ad).*(e.handler);
@@ -142,6 +162,7 @@ void HouseAdService::show(Interstitial& ad) {
     if (!ad.loaded || showing_) return;
     ad.loaded = false; // a full-screen ad shows once
     showing_ = ad.shared_from_this();
+    shownAt_ = now_;
     pressed_ = false;
     deliver(showing_, &InterstitialAd::onAdOpening);
 }
@@ -153,9 +174,10 @@ void HouseAdService::close() {
     pressed_ = false;
 }
 
-const HouseAd* HouseAdService::houseAd(int id) const {
-    if (settings.ads.empty() || id < 1) return nullptr;
-    return &settings.ads[std::size_t(id - 1) % settings.ads.size()];
+const HouseAd* HouseAdService::houseAd(int id) {
+    const std::vector<HouseAd>& ads = houseAds().ads;
+    if (ads.empty() || id < 1) return nullptr;
+    return &ads[std::size_t(id - 1) % ads.size()];
 }
 
 void HouseAdService::open(const HouseAd* ad) {
@@ -175,10 +197,20 @@ namespace {
 Quad box(float x, float y, float w, float h) {
     return Quad{{{x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}}};
 }
+
+void drawPicture(DrawList& list, const std::string& picture, const Quad& q) {
+    DrawImage image;
+    image.texture = picture;
+    image.quad = q;
+    image.pixelHeight = q.p[0].y - q.p[3].y;
+    list.items.emplace_back(std::move(image));
+}
 } // namespace
 
+// Top right: the level tiles a child reaches for lie below the middle, and a level's way home is
+// top left.
 Quad HouseAdService::closeButton() const {
-    const float s = px(64), m = px(16);
+    const float s = px(kCloseSize), m = px(16);
     return box(float(engine_.screen.width) - s - m, m, s, s);
 }
 
@@ -211,7 +243,8 @@ void HouseAdService::pointer(const PointerInput& e) {
         return;
     }
     if (e.type == PointerType::Down) {
-        pressed_ = true;
+        // Against the float sum of frame times, a press at the second's end counts as after it.
+        pressed_ = now_ - shownAt_ > kQuietSeconds - 1e-4;
         return;
     }
     if (e.type == PointerType::Move) return;
@@ -233,18 +266,11 @@ bool HouseAdService::bannerShown() const { return banner_ && banner_->loaded && 
 void HouseAdService::draw(DrawList& list) {
     const float w = float(list.width), h = float(list.height);
     if (bannerShown())
-        if (const HouseAd* ad = houseAd(banner_->id)) {
-            const Quad b = bannerBox();
-            list.items.push_back(DrawImage{ad->banner, b, {}, b.p[0].y - b.p[3].y});
-        }
+        if (const HouseAd* ad = houseAd(banner_->id)) drawPicture(list, ad->banner, bannerBox());
     if (!showing_) return;
-    list.items.push_back(DrawFill{0, 0, w, h, Color{0.23f, 0.16f, 0.29f, 1}});
-    if (const HouseAd* ad = houseAd(showing_->id)) {
-        const Quad pic = adPicture();
-        list.items.push_back(DrawImage{ad->interstitial, pic, {}, pic.p[0].y - pic.p[3].y});
-    }
-    const Quad x = closeButton();
-    list.items.push_back(DrawImage{"sprites/ads/ad_close.svg", x, {}, x.p[0].y - x.p[3].y});
+    list.items.emplace_back(DrawFill{0, 0, w, h, Color{0.23f, 0.16f, 0.29f, 1}});
+    if (const HouseAd* ad = houseAd(showing_->id)) drawPicture(list, ad->fullScreen, adPicture());
+    if (const std::string& close = houseAds().close; !close.empty()) drawPicture(list, close, closeButton());
 }
 
 nlohmann::json HouseAdService::record() const {

@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/ads/AdService.h"
+#include "platform/ads/HouseAdList.h"
 #include "platform/render/DrawList.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,28 +12,22 @@ namespace eng {
 
 class Engine;
 
-// One of the game's own levels as a house ad: its pictures, and the scene a tap on them opens.
-struct HouseAd {
-    std::string scene;
-    std::string banner, interstitial; // pictures under the asset root
-};
-
 // The built-in ad service: it stands in for a mobile ad network and shows the game's own levels,
-// each ad in turn. Loads take a set time of real seconds; one banner slot; the full-screen ad takes
-// all input until its close button is pressed. A tap on an ad, banner or full-screen, opens the
-// level it shows: the game's own content, so no grown-up gate stands before it, and the game is
-// never left.
+// each ad in turn, as the list file under the asset root names them. Loads take a set time of real
+// seconds; one banner slot; the full-screen ad takes all input until its close button is pressed,
+// and no tap at all in its first second, which belongs to the tap the child meant for the game. A
+// tap on an ad, banner or full-screen, opens the level it shows: the game's own content, so no
+// grown-up gate stands before it, and the game is never left. Without a list (none, or a broken
+// one: a log line names the file and the place) every load fails.
 class HouseAdService : public AdService {
   public:
     struct Settings {
-        float loadSeconds = 0.5f; // real seconds a load takes
-        bool failLoads = false;   // every load fails (tests)
-        std::vector<HouseAd> ads = {
-            {"1", "sprites/ads/house_banner_1.svg", "sprites/ads/house_interstitial_1.svg"},
-            {"2", "sprites/ads/house_banner_2.svg", "sprites/ads/house_interstitial_2.svg"},
-            {"3", "sprites/ads/house_banner_3.svg", "sprites/ads/house_interstitial_3.svg"},
-        };
+        float loadSeconds = 0.5f;          // real seconds a load takes
+        bool failLoads = false;            // every load fails (tests)
+        std::string listFile = "ads.json"; // under the asset root
     };
+    static constexpr double kQuietSeconds = 1.0; // real seconds a shown full-screen ad takes no tap
+    static constexpr float kCloseSize = 96;      // the close button's side, window points
     explicit HouseAdService(Engine& engine) : HouseAdService(engine, Settings{}) {}
     HouseAdService(Engine& engine, Settings settings);
     ~HouseAdService() override;
@@ -67,8 +63,10 @@ class HouseAdService : public AdService {
     void startLoad(std::shared_ptr<Interstitial> ad);
     void show(Interstitial& ad);
     void close();
+    // The list of the current asset root, read once for it.
+    const HouseAdList& houseAds();
     // The house ad of the banner or full-screen ad numbered `id` (1 up), or null when there is none.
-    const HouseAd* houseAd(int id) const;
+    const HouseAd* houseAd(int id);
     void open(const HouseAd* ad);
     void deliver(std::shared_ptr<Interstitial> ad, InterstitialAd::Handler InterstitialAd::*event,
                  AdEventArgs args = {});
@@ -94,8 +92,11 @@ class HouseAdService : public AdService {
     };
     std::vector<Event> events_;
     std::shared_ptr<Interstitial> showing_;
-    bool pressed_ = false;       // a press began on the full-screen ad
-    bool bannerPressed_ = false; // a press began on the banner
+    double shownAt_ = 0; // real seconds when `showing_` came up
+    HouseAdList list_;
+    std::optional<std::string> listRoot_; // the asset root `list_` was read from
+    bool pressed_ = false;                // a press began on the full-screen ad
+    bool bannerPressed_ = false;          // a press began on the banner
 };
 
 } // namespace eng

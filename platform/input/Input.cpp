@@ -41,8 +41,9 @@ struct Input::Impl {
     ObjectRef worldPress; // the object whose collider took the press
     ObjectRef uiPress;    // the UI receiver that took the press
     bool dragging = false;
-    bool overlayPress = false; // the press under way is the overlay's
-    Vec2 pressAt, lastAt;      // window pixels: where the press began, the last drag event
+    bool overlayPress = false;      // the press under way is the overlay's
+    std::uint64_t quietThrough = 0; // the last frame of a new scene in which a press reaches no UI; 0: none
+    Vec2 pressAt, lastAt;           // window pixels: where the press began, the last drag event
 
     std::ofstream recording;
     std::vector<ReplayEvent> replay;
@@ -86,7 +87,7 @@ struct Input::Impl {
         state.screen = pressAt = lastAt = px;
         if (const UiHit ui = hitUi(engine, px); ui.target) {
             // A UI element hides the world below it, whether or not anything takes its events.
-            uiPress = ObjectRef(ui.receiver);
+            if (!quiet()) uiPress = ObjectRef(ui.receiver);
             return;
         }
         const WorldView view = WorldView::of(engine);
@@ -134,6 +135,8 @@ struct Input::Impl {
         }
         forget();
     }
+
+    bool quiet() const { return quietThrough > 0 && engine.clock.frame <= quietThrough; }
 
     void forget() {
         worldPress = ObjectRef();
@@ -183,7 +186,14 @@ void Input::process() {
     if (state_.held && impl_->adCovers()) impl_->up(state_.screen, false);
 }
 
-void Input::resetForScene() { impl_->forget(); }
+void Input::resetForScene() {
+    // A press held across the change keeps no receiver, so its release clicks nothing here.
+    impl_->forget();
+    // Before the first frame no press has been seen: the run's first scene takes presses at once.
+    if (engine_.clock.frame > 0) impl_->quietThrough = engine_.clock.frame + kNewSceneFrames;
+}
+
+bool Input::newSceneQuiet() const { return impl_->quiet(); }
 
 bool Input::startRecording(const std::string& path, const std::string& scene, std::uint64_t seed) {
     impl_->recording.close();

@@ -28,6 +28,11 @@ class Input {
     // Window points a press on a UI receiver with drag hooks must travel before it becomes a drag
     // (times density). A press on any other receiver never becomes one.
     static constexpr float kDragThreshold = 8;
+    // After a scene change (not the first scene of the run), a press that lands in the new scene's
+    // first frames (0.5 s at 60 a second), or one that began in the scene before, reaches no UI
+    // element of it: a double tap never acts twice across a scene change. Counted in frames, so a
+    // replay repeats it.
+    static constexpr std::uint64_t kNewSceneFrames = 30;
 
     explicit Input(Engine& engine);
     ~Input();
@@ -37,8 +42,10 @@ class Input {
     const PointerState& pointer() const { return state_; }
     // The pointer's last known position through the main camera, at depth 0 (x and y only).
     Vec2 pointerWorld() const;
-    // A new scene forgets presses and drags into the old one.
+    // A new scene forgets presses and drags into the old one, and starts its quiet frames.
     void resetForScene();
+    // The new scene's quiet frames are still running: a press now would reach no UI element.
+    bool newSceneQuiet() const;
 
     // The header line records the window size, scene and seed; then every processed event with its
     // frame number, flushed as it goes. False (and a log line) if the file cannot be written.

@@ -33,7 +33,10 @@ class menuTest : public shelltest::ShellTest {
         ASSERT_TRUE(eng::uiQuad(engine, at(path), q)) << path;
         tapScreen(q);
     }
+    // A child's tap, once the scene takes presses.
     void tapScreen(const eng::Quad& q) {
+        while (engine.input().newSceneQuiet())
+            frames(1);
         testkit::tapAt(engine, (q.p[0] + q.p[2]) * 0.5f);
         frames(1); // the load the click asked for
     }
@@ -109,6 +112,9 @@ TEST_F(menuTest, TheThirdStartShowsAFullScreenAdOverTheMenuUntilClosed) {
     EXPECT_EQ(engine.prefs.getInt("sayac"), 3);
     frames(40);
     ASSERT_TRUE(ads->coversGame());
+    tapScreen(ads->closeButton()); // in the ad's first second: nothing
+    EXPECT_TRUE(ads->coversGame());
+    frames(60);
     tapScreen(ads->closeButton());
     EXPECT_FALSE(ads->coversGame());
     EXPECT_EQ(engine.activeSceneName(), "menu"); // the close button's tap reached nothing below it
@@ -127,10 +133,44 @@ TEST_F(menuTest, ATapOnAHouseAdOpensTheLevelItShows) {
     startMenu(); // the third: a full-screen ad, the first one, the balloons again
     frames(40);
     ASSERT_TRUE(ads->coversGame());
-    tap("Canvas/5"); // under the ad: the ad takes it
+    // The tap the child meant for a tile, as the ad comes up: neither the ad nor the tile takes it.
+    tap("Canvas/5");
+    EXPECT_TRUE(ads->coversGame());
+    EXPECT_EQ(engine.activeSceneName(), "menu");
+    frames(60);
+    tap("Canvas/5"); // under the ad, after its first second: the ad's picture takes it
     EXPECT_FALSE(ads->coversGame());
     EXPECT_EQ(engine.activeSceneName(), "1");
     EXPECT_EQ(ads->record()["opened"], nlohmann::json({"1", "1"}));
+    EXPECT_FALSE(logged("(no house ads)")); // the shipped list reads whole
+}
+
+TEST_F(menuTest, ADoubleTapOnEveryLevelsBackArrowLeavesTheGameInTheMenu) {
+    engine.prefs.setString("dil", "tr"); // no language panel over the menu
+    ads->settings.failLoads = true;      // nor a full-screen ad
+    for (const auto& [w, h] : {std::pair{1280, 720}, {1024, 768}})
+        for (const fn::GameEntry* game : fn::games())
+            for (const std::string& level : game->scenes) {
+                SCOPED_TRACE(level + " at " + std::to_string(w) + "x" + std::to_string(h));
+                engine.screen = {w, h, 1};
+                ASSERT_TRUE(engine.loadSceneNow(level)) << engine.log.lines().back();
+                frames(eng::Input::kNewSceneFrames + 1);
+                eng::Quad back;
+                ASSERT_TRUE(eng::uiQuad(engine, at("Canvas/Geri"), back));
+                const eng::Vec2 arrow = (back.p[0] + back.p[2]) * 0.5f;
+                // Two clicks 150 ms apart, as a child's double tap.
+                testkit::tapAt(engine, arrow);
+                frames(7);
+                testkit::tapAt(engine, arrow);
+                frames(60);
+                EXPECT_EQ(engine.activeSceneName(), "menu");
+                EXPECT_FALSE(engine.quitRequested());
+                // A slower third tap lands on nothing of the menu.
+                testkit::tapAt(engine, arrow);
+                frames(1);
+                EXPECT_EQ(engine.activeSceneName(), "menu");
+                EXPECT_FALSE(engine.quitRequested());
+            }
 }
 
 TEST_F(menuTest, QuitAsksForAnAdAndQuits) {
@@ -185,8 +225,8 @@ TEST(menuRunTest, QuitEndsTheRunAtOnceAndNoRequestedAdIsShown) {
     // The third start asks for an ad; the quit button, pressed before it has loaded, asks for
     // another one and ends the game in the frame of its release.
     dir.write("quit.jsonl", R"({"window":[1280,720],"scene":"menu","seed":1}
-{"frame":10,"type":"down","x":79,"y":79}
-{"frame":11,"type":"up","x":79,"y":79}
+{"frame":10,"type":"down","x":1210,"y":650}
+{"frame":11,"type":"up","x":1210,"y":650}
 )");
     const auto dump =
         runGame(dir, R"({"dil": "tr", "sayac": 2})", "--frames 300 --replay " + dir.file("quit.jsonl"));

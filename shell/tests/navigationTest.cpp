@@ -21,6 +21,11 @@ class navigationTest : public shelltest::ShellTest {
             {"name": "Menu", "components": [{"type": "bolumSec"}, {"type": "exitCode"}]}]})");
         root.write("scenes/7.json",
                    R"({"objects": [{"name": "Canvas", "components": [{"type": "donAnamenu"}]}]})");
+        // The shipped pictures, and a house ad of that level.
+        std::filesystem::create_symlink(std::filesystem::path(testkit::shippedAssets()) / "sprites",
+                                        root.path() / "sprites");
+        root.write("ads.json", R"({"close": "sprites/ads/ad_close.svg", "ads": [{"scene": "7",
+            "banner": "sprites/ads/house_banner_1.svg", "fullScreen": "sprites/ads/house_interstitial_1.svg"}]})");
         engine.assets().setRoot(root.path().string());
         engine.prefs.open("");
     }
@@ -167,6 +172,7 @@ TEST_F(navigationTest, TwoRequestsInQuickSuccessionShowOnlyTheLaterOne) {
     EXPECT_EQ(askedCount("interstitial 2 show"), 1);
     EXPECT_EQ(askedCount("interstitial 1 show"), 0);
 
+    frames(60); // past the ad's first second, in which it takes no tap
     tapAt(ads->closeButton());
     EXPECT_FALSE(ads->coversGame());
 
@@ -229,29 +235,42 @@ namespace {
 
 class endPanelTest : public navigationTest {};
 
-TEST_F(endPanelTest, ItsButtonGoesBackToTheMenuWhereverThePanelIsPlaced) {
+TEST_F(endPanelTest, ItsButtonsGoHomeOrPlayAgainWhereverThePanelIsPlacedAndCountNoVisit) {
     root.write("scenes/5.json", R"({"objects": [
         {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}],
          "children": [{"name": "Oyun", "rect": {}, "children": [{"name": "Bitti", "template": "endPanel"}]}]}]})");
     std::filesystem::create_directories(root.path() / "templates");
     std::filesystem::copy_file(std::filesystem::path(testkit::shippedAssets()) / "templates/endPanel.json",
                                root.path() / "templates/endPanel.json");
-    std::filesystem::create_symlink(std::filesystem::path(testkit::shippedAssets()) / "sprites",
-                                    root.path() / "sprites");
-    ASSERT_TRUE(engine.loadSceneNow("5")) << engine.log.lines().back();
-    frames(1);
-    eng::SceneObject* panel = engine.scene()->byPath("Canvas/Oyun/Bitti");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_FALSE(panel->shownSelf());
-    panel->setShown(true);
-    engine.clock.rate = 0; // levels pause under their end panel
-    const std::size_t askedBefore = asked().size();
-    eng::Quad button;
-    ASSERT_TRUE(eng::uiQuad(engine, *engine.scene()->byPath("Canvas/Oyun/Bitti/Menu"), button));
-    testkit::tapAt(engine, (button.p[0] + button.p[2]) * 0.5f);
-    EXPECT_EQ(engine.activeSceneName(), "menu");
-    EXPECT_EQ(engine.clock.rate, 1);
-    EXPECT_EQ(asked().size(), askedBefore);
+    struct Case {
+        const char* button;
+        const char* opens;
+        long long sayac; // after the scene opened has started
+    };
+    // Only a start of the menu is a visit: the third asks for an ad, playing again asks nothing.
+    for (const Case& c : {Case{"Tekrar", "5", 2}, Case{"Menu", "menu", 3}}) {
+        SCOPED_TRACE(c.button);
+        engine.prefs.setInt("sayac", 2);
+        ASSERT_TRUE(engine.loadSceneNow("5")) << engine.log.lines().back();
+        frames(eng::Input::kNewSceneFrames); // past the frames in which a new scene takes no press
+        eng::SceneObject* panel = engine.scene()->byPath("Canvas/Oyun/Bitti");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_FALSE(panel->shownSelf());
+        panel->setShown(true);
+        engine.clock.rate = 0; // levels pause under their end panel
+        const int adsBefore = fullScreenRequests();
+        eng::Quad quad;
+        ASSERT_TRUE(eng::uiQuad(engine, *panel->child(c.button), quad));
+        testkit::tapAt(engine, (quad.p[0] + quad.p[2]) * 0.5f);
+        frames(1);
+        EXPECT_EQ(engine.activeSceneName(), c.opens);
+        EXPECT_EQ(engine.clock.rate, 1);
+        EXPECT_EQ(engine.prefs.getInt("sayac"), c.sayac);
+        EXPECT_EQ(fullScreenRequests() - adsBefore, c.sayac == 3 ? 1 : 0);
+        if (eng::SceneObject* again = engine.scene()->byPath("Canvas/Oyun/Bitti")) {
+            EXPECT_FALSE(again->shownSelf()); // the level starts afresh
+        }
+    }
 }
 
 TEST_F(navigationTest, AMissingOrEmptyAdServiceIsASceneFaultNotACrash) {

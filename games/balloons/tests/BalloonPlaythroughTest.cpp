@@ -95,7 +95,7 @@ TEST(BalloonPlaythroughTest, TheAgainButtonStartsTheLevelOverAsTheMenuOpensIt) {
     ASSERT_NE(engine.scene(), ended);
     EXPECT_EQ(engine.activeSceneName(), "1");
     EXPECT_EQ(engine.clock.rate, 1.0f);
-    EXPECT_EQ(engine.prefs.getInt("sayac"), 5); // the start counted as a visit
+    EXPECT_EQ(engine.prefs.getInt("sayac"), 4); // only the menu's starts are visits
     engine.runFrame(1.0f / 60);
     const auto* manager = engine.scene()->find("yonetici")->get<fn::balonYonetici>();
     EXPECT_EQ(manager->num, 1);

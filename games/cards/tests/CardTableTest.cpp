@@ -90,6 +90,9 @@ class CardTable : public ::testing::Test, protected testkit::GameEngine {
         ctx.resolveRefs(scene->root(), false);
         engine.setScene(std::move(scene));
         frames(1); // first-frame steps: the deal
+        // A table built again is a new scene, which takes no tap in its first frames.
+        while (engine.input().newSceneQuiet())
+            frames(1);
         ASSERT_FALSE(engine.log.contains("scene:")) << engine.log.lines().front();
     }
 

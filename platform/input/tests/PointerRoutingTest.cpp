@@ -308,16 +308,33 @@ TEST_F(Pointer, AdCoveringMidDragEndsTheDrag) {
     EXPECT_EQ(ads.got.size(), 1u);
 }
 
-TEST_F(Pointer, NewSceneForgetsThePressAndDrag) {
+TEST_F(Pointer, ANewSceneForgetsThePressUnderWayAndTakesNoUiPressInItsFirstHalfSecond) {
+    // The run's first scene takes presses at once.
     add<UiProbe>(panel(canvas("Canvas"), "piece", {0, 0}, {100, 100}));
+    EXPECT_FALSE(engine.input().newSceneQuiet());
     frame({down(640, 360)});
+    const auto changed = engine.clock.frame;
     engine.setScene(std::make_unique<Scene>(engine, "next"));
-    SceneObject& piece = panel(canvas("Canvas"), "piece", {0, 0}, {100, 100});
-    add<UiProbe>(piece);
+    add<UiProbe>(panel(canvas("Canvas"), "piece", {0, 0}, {100, 100}));
+    box("w", {4, 0});
+    EXPECT_TRUE(engine.input().newSceneQuiet());
+    EXPECT_EQ(engine.stillFor(), 0); // a window steps the quiet frames at its frame rate
+    // The press from the scene before drags and clicks nothing here.
     frame({move(700, 360), up(640, 360)});
     EXPECT_TRUE(heard.empty());
-    tap(640, 360);
-    EXPECT_EQ(heard, (Heard{"click piece"}));
+    // Quiet frames: a press takes no UI element, even when released after them; the world still
+    // hears its taps.
+    tap(640 + 4 * 72, 360);
+    EXPECT_EQ(heard, (Heard{"down w", "up w"}));
+    while (engine.clock.frame + 1 < changed + Input::kNewSceneFrames)
+        frame();
+    frame({down(640, 360)}); // in the last quiet frame
+    EXPECT_EQ(engine.clock.frame, changed + Input::kNewSceneFrames);
+    frame({up(640, 360), down(640, 360)}); // the first frame after them
+    EXPECT_FALSE(engine.input().newSceneQuiet());
+    EXPECT_EQ(heard.size(), 2u);
+    frame({up(640, 360)});
+    EXPECT_EQ(heard.back(), "click piece");
 }
 
 } // namespace

@@ -238,6 +238,13 @@ def title_banner():
           path(sparkle_d(50, 210, 20), fill="#fff3a0"), path(sparkle_d(1150, 210, 20), fill="#fff3a0"))
     d.save(M + "title_banner.svg")
 
+def background():
+    # The trees stand on the meadow below the tiles, where they are seen whole at 16:9 and 4:3, and
+    # clear of the quit door in the bottom right corner.
+    d = Doc(1920, 1080)
+    sky_over_hills(d, trees=((420, 1000, 0.8), (1160, 1010, 0.6)))
+    d.save(M + "background.svg")
+
 for fn in (level_1, level_2, level_3, level_4, level_5, level_6, level_7, level_8, level_9, level_10,
-           level_11, level_12, flags, language_frame, title_banner):
+           level_11, level_12, flags, language_frame, title_banner, background):
     fn()

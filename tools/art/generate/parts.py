@@ -265,3 +265,37 @@ def button_base(d, c, cx=128, cy=128, r=112):
             circle(cx, cy, r, fill=d.rad([(0, light(c, 0.35)), (70, c), (100, dark(c, 0.1))], 45, 30, 75),
                    stroke=edge, sw=8),
             ellipse(cx, cy - r*0.58, r*0.62, r*0.26, fill="#ffffff", op=0.28)]
+
+def sky_gradient(d, top="#4fb0ff", mid="#9fd8ff", bottom="#dff3ff"):
+    return rect(0, 0, 1920, 1080, fill=d.lin([(0, top), (65, mid), (100, bottom)]))
+
+def sun(x, y, r):
+    return [circle(x, y, r*2.1, fill="#fff6b0", op=0.18), circle(x, y, r*1.5, fill="#fff3a0", op=0.3),
+            circle(x, y, r, fill="#ffe34d", stroke="#ffc21a", sw=8)]
+
+def tree(d, x, y, s):
+    return g([rect(-14, -10, 28, 80, 10, fill="#a86b3c", stroke="#6e4222", sw=6),
+              blob([(-40, -30, 46), (36, -34, 48), (0, -80, 58), (0, -30, 50)], "#4dbb4d", "#2e7f36", 6),
+              circle(-20, -84, 14, fill="#7ad66f", op=0.8)], transform=T(x, y, s))
+
+def sky_over_hills(d, below=0, trees=()):
+    """The sky, its sun and clouds, two hills and `trees` ((x, y, scale), ...) on a 1920x1080 Doc
+    (`below` more pixels of meadow under it)."""
+    d.add(sky_gradient(d), sun(1640, 200, 110))
+    d.add(cloud(300, 210, 1.5, edge="#d2e8fa"), cloud(980, 140, 1.1, edge="#d2e8fa"),
+          cloud(1380, 420, 1.0, edge="#d2e8fa", op=0.9), cloud(620, 470, 0.8, edge="#d2e8fa", op=0.85))
+    d.add(path("M0 830 C260 700 520 700 800 800 C1060 890 1300 700 1560 720 C1740 734 1840 780 1920 800 L1920 1080 L0 1080Z",
+               fill=d.lin([(0, "#b7eb9a"), (100, "#8fd877")]), stroke="#74c160", sw=6))
+    d.add(path("M0 940 C300 860 620 860 960 930 C1280 996 1600 860 1920 900 L1920 1080 L0 1080Z",
+               fill=d.lin([(0, "#7fd068"), (100, "#5cb84a")]), stroke="#4aa23c", sw=6))
+    if below:
+        d.add(rect(0, 1074, 1920, below + 6, fill=d.lin([(0, "#5cb84a"), (100, "#4aa23c")])))
+        for x, y, sc in ((160, 1160, 1.2), (520, 1230, 1.0), (900, 1150, 1.3), (1300, 1240, 1.1),
+                         (1700, 1170, 1.2), (360, 1360, 1.0), (1120, 1370, 1.2), (1560, 1380, 1.0)):
+            if y < 1080 + below - 20:
+                d.add(grass_tuft(x, y, sc, "#3f9e3a"))
+        for i, (x, y) in enumerate(((260, 1270), (760, 1330), (1440, 1300), (1820, 1290))):
+            if y < 1080 + below - 40:
+                d.add(flower(x, y - 40, 0.9, ("#ffffff", "#ffd21f", "#ff8fd0", "#9b5cff")[i],
+                             edge="#9a8a9a" if i == 0 else None))
+    d.add([tree(d, x, y, s) for x, y, s in trees])
