@@ -9,8 +9,10 @@ JOBS ?= $(shell nproc)
 deps:
 	@bash tools/install_deps.sh
 
+# FN_WERROR=ON (as CI runs `make test`) makes every compiler warning an error.
+FN_WERROR ?= OFF
 configure: deps
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) -DFN_WERROR=$(FN_WERROR) >/dev/null
 
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,20 @@ bool writeScreenshot(eng::Engine& engine, eng::Backend& backend, const Options& 
 } // namespace
 
 bool App::setUp(int argc, char** argv, ExtraTypes extra) {
+    if (!readCommandLine(argc, argv) || !registerTypes(extra)) return false;
+    exitCode_ = 1; // from here on, a set-up that stops has failed
+    if (!openLog() || !findAssetsFolder(argc > 0 ? argv[0] : nullptr) || !openSoundLog()) return false;
+    if (!startReplay()) return false;
+    openStoredChoices();
+    chooseSeed();
+    if (!openBackend() || !startRecording() || !engine_.loadSceneNow(o_.scene) || !startAutoplay())
+        return false;
+    setLimits();
+    exitCode_ = 0;
+    return true;
+}
+
+bool App::readCommandLine(int argc, char** argv) {
     const ParseResult parsed = parseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "first-numbers: %s\n%s", parsed.error.c_str(), usage());
@@ -57,11 +72,11 @@ bool App::setUp(int argc, char** argv, ExtraTypes extra) {
         return false;
     }
     o_ = parsed.options;
-    if (o_.help) {
-        std::fputs(usage(), stdout);
-        return false;
-    }
+    if (o_.help) std::fputs(usage(), stdout);
+    return !o_.help;
+}
 
+bool App::registerTypes(ExtraTypes extra) {
     try {
         registerGame(engine_.registry);
         if (extra) extra(engine_.registry);
@@ -70,10 +85,13 @@ bool App::setUp(int argc, char** argv, ExtraTypes extra) {
         exitCode_ = 1;
         return false;
     }
-    exitCode_ = 1; // from here on, a set-up that stops has failed
-    if (!o_.log.empty() && !engine_.log.openFile(o_.log)) return false;
-    const AssetsFolder assets =
-        findAssets(o_.assets, FN_INSTALLED_ASSETS, programFile(argc > 0 ? argv[0] : nullptr));
+    return true;
+}
+
+bool App::openLog() { return o_.log.empty() || engine_.log.openFile(o_.log); }
+
+bool App::findAssetsFolder(const char* argv0) {
+    const AssetsFolder assets = findAssets(o_.assets, FN_INSTALLED_ASSETS, programFile(argv0));
     if (assets.found.empty() && !o_.assets.empty()) {
         engine_.log.line("app: --assets " + o_.assets + ": no such folder");
         return false;
@@ -89,62 +107,85 @@ bool App::setUp(int argc, char** argv, ExtraTypes extra) {
 #ifdef FN_HAVE_SDL
     engine_.assets().setChecker(eng::makeSdlAssetChecker());
 #endif
-    if (!o_.soundLog.empty() && !engine_.audio().openSoundLog(o_.soundLog)) return false;
+    return true;
+}
 
+bool App::openSoundLog() { return o_.soundLog.empty() || engine_.audio().openSoundLog(o_.soundLog); }
+
+// A replay brings the run it recorded: its window, scene and seed, unless given here.
+bool App::startReplay() {
+    if (o_.replay.empty()) return true;
+    if (!engine_.input().startReplay(o_.replay)) return false;
+    const auto& h = engine_.input().replayHeader();
+    if (!o_.windowGiven) o_.width = h.width, o_.height = h.height;
+    if (!o_.sceneGiven && !h.scene.empty()) o_.scene = h.scene;
+    if (!o_.seedGiven && h.hasSeed) o_.seed = h.seed;
+    return true;
+}
+
+// A replay starts from the stored values its run began with and never writes the player's file: a
+// recording without them starts from a copy of it.
+void App::openStoredChoices() {
     declareStoredChoices(engine_.prefs);
-    // A replay brings the run it recorded: its window, scene, seed and stored values, unless given
-    // here. It never writes the player's file: an older recording without stored values starts from
-    // a copy of it.
-    if (!o_.replay.empty()) {
-        if (!engine_.input().startReplay(o_.replay)) return false;
-        const auto& h = engine_.input().replayHeader();
-        if (!o_.windowGiven) o_.width = h.width, o_.height = h.height;
-        if (!o_.sceneGiven && !h.scene.empty()) o_.scene = h.scene;
-        if (!o_.seedGiven && h.hasSeed) o_.seed = h.seed;
-        if (!o_.prefs.empty())
-            engine_.prefs.open(o_.prefs);
-        else if (!h.prefs.empty())
-            engine_.prefs.openInMemory(nlohmann::json::parse(h.prefs));
-        else
-            engine_.prefs.openCopy(eng::Prefs::defaultPath());
-    } else if (o_.prefs.empty()) {
-        engine_.prefs.openDefault();
-    } else {
+    const auto& h = engine_.input().replayHeader();
+    if (!o_.prefs.empty())
         engine_.prefs.open(o_.prefs);
-    }
+    else if (o_.replay.empty())
+        engine_.prefs.openDefault();
+    else if (!h.prefs.empty())
+        engine_.prefs.openInMemory(nlohmann::json::parse(h.prefs));
+    else
+        engine_.prefs.openCopy(eng::Prefs::defaultPath());
     if (!o_.lang.empty()) engine_.prefs.setString("dil", o_.lang);
+}
+
+// Each start deals a new game unless a seed is given (here or by a replay that holds one); the log
+// names the seed drawn, so that `--seed N` plays the same game again.
+void App::chooseSeed() {
+    if (!o_.seedGiven && o_.replay.empty()) {
+        std::random_device entropy;
+        o_.seed = (std::uint64_t(entropy()) << 32) ^ entropy();
+        engine_.log.line("seed: " + std::to_string(o_.seed));
+    }
     engine_.random.reseed(o_.seed);
+}
+
+bool App::openBackend() {
     engine_.screen.width = o_.width;
     engine_.screen.height = o_.height;
-
     backend_ = makeBackend(engine_, o_);
-    if (!backend_) return false;
-    // Recording starts before the scene loads, so it holds the stored values the run began with.
-    if (!o_.record.empty() && !engine_.input().startRecording(o_.record, o_.scene, o_.seed)) return false;
-    if (!engine_.loadSceneNow(o_.scene)) return false;
+    return backend_ != nullptr;
+}
 
-    if (o_.autoplay) {
-        auto player = makeAutoplay(o_.scene, o_.autoplayLosing);
-        if (!player) {
-            engine_.log.line("autoplay: no player for scene \"" + o_.scene + "\"");
-            return false;
-        }
-        autoplay_ = std::make_unique<AutoplayDriver>(engine_, std::move(player));
+// Recording starts before the scene loads, so it holds the stored values the run began with.
+bool App::startRecording() {
+    return o_.record.empty() || engine_.input().startRecording(o_.record, o_.scene, o_.seed);
+}
+
+bool App::startAutoplay() {
+    if (!o_.autoplay) return true;
+    auto player = makeAutoplay(o_.scene, o_.autoplayLosing);
+    if (!player) {
+        engine_.log.line("autoplay: no player for scene \"" + o_.scene + "\"");
+        return false;
     }
+    autoplay_ = std::make_unique<AutoplayDriver>(engine_, std::move(player));
+    return true;
+}
 
-    // Headless runs stop by themselves: a set length, the end of a replay or of an autoplay, or a
-    // minute of game time (ten for an autoplay).
+// Headless runs stop by themselves: a set length, the end of a replay, an autoplay's frame budget
+// (its game's), or a minute of game time.
+void App::setLimits() {
     maxFrames_ = o_.frames;
     if (o_.headless && o_.seconds > 0) maxFrames_ = long(std::ceil(o_.seconds * 60));
-    if (o_.headless && !maxFrames_) maxFrames_ = o_.autoplay ? 60 * 60 * 10 : o_.replay.empty() ? 60 * 60 : 0;
+    if (o_.headless && !maxFrames_)
+        maxFrames_ = autoplay_ ? gameForScene(o_.scene)->frameBudget : o_.replay.empty() ? 60 * 60 : 0;
     // A recording holds frame numbers, not frame times, and an autoplay player times its actions in
     // frames: such runs step by a fixed 1/60 s in a window too (the display's refresh still paces
     // them), so a replay is the same run and an autoplay plays as it does headless.
     fixedStep_ = !o_.record.empty() || !o_.replay.empty() || o_.autoplay;
     mayWait_ = !o_.headless && !fixedStep_;
     started_ = std::chrono::steady_clock::now();
-    exitCode_ = 0;
-    return true;
 }
 
 bool App::step() {

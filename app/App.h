@@ -29,6 +29,20 @@ class App {
     eng::Engine& engine() { return engine_; }
 
   private:
+    // The steps of setUp, in its order; false when the run ends there.
+    bool readCommandLine(int argc, char** argv);
+    bool registerTypes(ExtraTypes extra);
+    bool openLog();
+    bool findAssetsFolder(const char* argv0);
+    bool openSoundLog();
+    bool startReplay();
+    void openStoredChoices();
+    void chooseSeed();
+    bool openBackend();
+    bool startRecording();
+    bool startAutoplay();
+    void setLimits();
+
     Options o_;
     eng::Engine engine_;
     std::unique_ptr<eng::Backend> backend_;

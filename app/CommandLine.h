@@ -9,11 +9,11 @@ namespace fn {
 struct Options {
     std::string scene = "menu";
     bool sceneGiven = false;
-    std::string assets; // empty: the installed assets folder
-    std::string lang;   // "tr" or "en"
-    std::uint64_t seed = 1;
-    bool seedGiven = false;
-    std::string prefs; // empty: the user's config folder
+    std::string assets;     // empty: the installed assets folder
+    std::string lang;       // "tr" or "en"
+    std::uint64_t seed = 1; // what a replay whose file holds no seed plays with
+    bool seedGiven = false; // when not, each start draws a seed of its own
+    std::string prefs;      // empty: the user's config folder
     int width = 1280, height = 720;
     bool windowGiven = false;
     bool fullscreen = false;

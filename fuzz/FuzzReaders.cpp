@@ -92,6 +92,7 @@ void prefs(const std::string& bytes) {
     w.write("prefs.json", bytes);
     eng::Log log;
     log.setEcho(false);
+    log.keepLines();
     eng::Prefs first(log);
     first.declare("dil", eng::Prefs::Kind::Text);
     first.declare("sayac", eng::Prefs::Kind::Integer);

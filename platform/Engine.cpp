@@ -26,6 +26,11 @@ Engine::~Engine() {
     scene_.reset();
 }
 
+void Engine::keepRecentLines() {
+    log.keepLines();
+    audio_->keepSoundLog();
+}
+
 void Engine::setAds(std::unique_ptr<AdService> ads) { ads_ = std::move(ads); }
 
 Overlay* Engine::overlay() { return ads_.get(); }

@@ -84,6 +84,10 @@ class Engine {
     // falls due, or infinity. A window may wait that long for input instead of stepping.
     double stillFor();
 
+    // Keeps the latest lines of the log and the sound log in memory for a test or tool to read
+    // (log.lines(), audio().soundLog()).
+    void keepRecentLines();
+
     // Scene faults (a missing object, an empty reference) are logged, never thrown.
     void fault(const std::string& message) { log.line("scene: " + message); }
 

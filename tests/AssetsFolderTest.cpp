@@ -38,9 +38,10 @@ TEST(AssetsFolder, TheFirstPlaceHoldingTheScenesWinsAndAMissOfAllNamesEveryPlace
             holds(d);
         const fn::AssetsFolder found = fn::findAssets("", installed, c.program);
         EXPECT_EQ(found.found, c.expected);
-        if (c.expected.empty())
+        if (c.expected.empty()) {
             EXPECT_EQ(found.tried,
                       (std::vector<fs::path>{installed, r / "src/share/first-numbers", r / "src/assets"}));
+        }
     }
     fs::create_directories(r / "given");
     EXPECT_EQ(fn::findAssets((r / "given").string(), installed, r / "bin/fn").found, r / "given");

@@ -47,6 +47,19 @@ TEST_F(AudioTest, TheLogsInMemoryKeepTheLatestLinesOnly) {
     EXPECT_EQ(engine.log.lines().back(), "line " + std::to_string(many - 1));
 }
 
+// A run of the game keeps no lines in memory; only a test or tool that asks reads them.
+TEST(RecentLines, AnEngineKeepsNoneUntilAsked) {
+    eng::Engine engine;
+    engine.log.setEcho(false);
+    engine.log.line("before");
+    EXPECT_THROW(engine.log.lines(), std::logic_error);
+    EXPECT_THROW(engine.audio().soundLog(), std::logic_error);
+    engine.keepRecentLines();
+    engine.log.line("after");
+    EXPECT_EQ(engine.log.lines(), std::vector<std::string>{"after"});
+    EXPECT_TRUE(engine.audio().soundLog().empty());
+}
+
 TEST_F(AudioTest, IsPlayingLastsTheClipInRealTimeEvenWithTheGameClockStopped) {
     auto& a = player("a");
     a.clip = ding;

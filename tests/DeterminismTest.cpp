@@ -19,10 +19,22 @@ class DeterminismTest : public ::testing::Test {
   protected:
     // Runs the game headless on the fixture scene with `args`; returns its exit status.
     int run(const std::string& args) {
-        const std::string cmd = std::string("'") + FN_FIXTURE_BINARY + "' --headless --assets '" +
-                                FN_SOURCE_DIR + "/tests/fixtures' --scene contract --prefs '" +
-                                dir.file("prefs.json") + "' " + args + " 2>>'" + dir.file("stderr.txt") + "'";
+        return runProgram(FN_FIXTURE_BINARY, "tests/fixtures", "--scene contract " + args);
+    }
+    // The same with the shipped game on its own assets.
+    int runGame(const std::string& args) { return runProgram(FN_BINARY, "assets", args); }
+    int runProgram(const std::string& program, const std::string& assets, const std::string& args) {
+        const std::string cmd = "'" + program + "' --headless --assets '" + FN_SOURCE_DIR + "/" + assets +
+                                "' --prefs '" + dir.file("prefs.json") + "' " + args + " 2>>'" +
+                                dir.file("stderr.txt") + "'";
         return std::system(cmd.c_str());
+    }
+    // The seed a run's log names, "" when it drew none.
+    std::string loggedSeed(const std::string& log) {
+        std::istringstream in(slurp(at(log)));
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("seed: ", 0) == 0) return line.substr(6);
+        return "";
     }
     std::string at(const std::string& name) { return dir.file(name); }
     testkit::TempDir dir;
@@ -37,6 +49,28 @@ TEST_F(DeterminismTest, TheSameSeedGivesTheSameDump) {
     // The run went through what the scene is for: clones that came and went, and a contact.
     EXPECT_NE(a.find("\"spawner\""), std::string::npos);
     EXPECT_EQ(a.find("\"contacts\": 0"), std::string::npos) << "the ball never touched the ground";
+}
+
+// Without a seed each start deals its own game (the card table's shuffle), and logs the seed it drew:
+// that seed given, or the run's recording replayed, plays the same game again.
+TEST_F(DeterminismTest, WithNoSeedEachStartDrawsOneThatPlaysTheSameGameAgain) {
+    const auto cards = [&](const std::string& name, const std::string& args) {
+        EXPECT_EQ(runGame("--scene 3 --frames 30 --log '" + at(name + ".log") + "' --dump '" +
+                          at(name + ".json") + "' " + args),
+                  0)
+            << slurp(at("stderr.txt"));
+        return slurp(at(name + ".json"));
+    };
+    const std::string a = cards("a", "--record '" + at("a.jsonl") + "'"), b = cards("b", "");
+    const std::string seed = loggedSeed("a.log");
+    ASSERT_FALSE(seed.empty()) << slurp(at("a.log"));
+    EXPECT_NE(seed, loggedSeed("b.log"));
+    EXPECT_NE(a, b) << "two starts dealt the same table";
+    EXPECT_NE(slurp(at("a.jsonl")).find("\"seed\":" + seed + ","), std::string::npos) << slurp(at("a.jsonl"));
+    EXPECT_EQ(cards("again", "--seed " + seed), a);
+    EXPECT_EQ(cards("replayed", "--replay '" + at("a.jsonl") + "'"), a);
+    EXPECT_EQ(loggedSeed("again.log") + loggedSeed("replayed.log"), "")
+        << "a seed given or replayed is not drawn";
 }
 
 TEST_F(DeterminismTest, AReplayOfARecordingGivesTheSameRun) {

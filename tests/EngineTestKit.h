@@ -108,6 +108,7 @@ class EngineTest : public ::testing::Test {
   protected:
     EngineTest() {
         engine.log.setEcho(false);
+        engine.keepRecentLines();
         engine.registry.add<Probe>("Probe");
         events().clear();
         auto s = std::make_unique<eng::Scene>(engine, "test");

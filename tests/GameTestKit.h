@@ -36,6 +36,7 @@ struct Start {
 struct GameEngine {
     GameEngine() {
         engine.log.setEcho(false);
+        engine.keepRecentLines();
         fn::registerGame(engine.registry);
         fn::declareStoredChoices(engine.prefs);
         engine.prefs.open(home.file("prefs.json"));

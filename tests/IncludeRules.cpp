@@ -38,6 +38,11 @@ std::string brokenRule(const fs::path& root, const std::string& file, const std:
     const bool up = startsWith(included, "shell/") || startsWith(included, "pieces/") ||
                     startsWith(included, "games/") || startsWith(included, "app/");
     if (startsWith(file, "platform/") && up) return "platform/ includes what stands on it";
+    // The engine object at the top of platform/ is what core's components reach the engine through.
+    const auto isCore = [](const std::string& p) {
+        return startsWith(p, "platform/core/") || p == "platform/Engine.h";
+    };
+    if (isCore(file) && !isCore(included)) return "core includes what is not core";
     if ((startsWith(file, "shell/") || startsWith(file, "pieces/")) &&
         (startsWith(included, "games/") || startsWith(included, "app/")))
         return "a shared part includes a game or the app";

@@ -1,6 +1,7 @@
 #pragma once
 // The include rules of the tree, checked over its C++ files: one include root with full paths,
-// platform/ knowing nothing above it, a mini-game a room with one door, SDL only in its backend,
+// platform/ knowing nothing above it, its core (with the engine object, platform/Engine.h) only
+// itself, a mini-game a room with one door, SDL only in its backend,
 // and the ad service reaching drawing and input only through the core's overlay.
 #include <filesystem>
 #include <string>

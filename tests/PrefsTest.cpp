@@ -44,6 +44,7 @@ TEST(PrefsTest, UnusableFilesReadAsEmptyWithOneLogLine) {
         if (c.text) dir.write("prefs.json", c.text);
         eng::Log log;
         log.setEcho(false);
+        log.keepLines();
         eng::Prefs prefs(log);
         prefs.open(path);
         EXPECT_TRUE(prefs.values().empty());
@@ -67,6 +68,7 @@ TEST(PrefsTest, ValuesSurviveARestartAndWrongKindsReadAsTheFallback) {
     const std::string path = dir.file("sub/prefs.json");
     eng::Log log;
     log.setEcho(false);
+    log.keepLines();
     {
         eng::Prefs prefs(log);
         prefs.open(path);
@@ -137,6 +139,7 @@ TEST(PrefsTest, AnUnwritableFileIsLoggedAndTheValueKeptForTheRun) {
     std::filesystem::create_directories(dir.path() / "prefs.json"); // a folder where the file should be
     eng::Log log;
     log.setEcho(false);
+    log.keepLines();
     eng::Prefs prefs(log);
     prefs.open(dir.file("prefs.json"));
     prefs.setString("dil", "en");
@@ -148,6 +151,7 @@ TEST(PrefsTest, OnlyAWriteThatReachedTheFileIsAnnounced) {
     TempDir dir;
     eng::Log log;
     log.setEcho(false);
+    log.keepLines();
     eng::Prefs prefs(log);
     int written = 0;
     prefs.onWritten = [&] { ++written; };
@@ -170,6 +174,7 @@ TEST(PrefsTest, ALinkedFileStaysLinkedAndAPipeIsNeitherReadNorReplaced) {
     mkfifo(dir.file("pipe.json").c_str(), 0600);
     eng::Log log;
     log.setEcho(false);
+    log.keepLines();
     eng::Prefs prefs(log);
     prefs.open(dir.file("prefs.json"));
     prefs.setString("dil", "en");

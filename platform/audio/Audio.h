@@ -36,7 +36,9 @@ class Audio {
     void stopAll();                              // a new scene
     bool takeStopAll();                          // the backend silences everything once
     bool openSoundLog(const std::string& path);
-    const std::vector<std::string>& soundLog() const { return logLines_.all(); } // the latest lines
+    // The latest lines of the sound log, from keepSoundLog() on (tests and tools).
+    void keepSoundLog() { logLines_.keep(); }
+    const std::vector<std::string>& soundLog() const { return logLines_.all(); }
 
   private:
     struct Voice {

@@ -1,6 +1,6 @@
 #include "platform/core/AssetCheck.h"
 
-#include "platform/render/PictureSize.h"
+#include "platform/core/PictureSize.h"
 
 #include <array>
 #include <cstdint>

@@ -3,9 +3,9 @@
 #include "platform/Engine.h"
 #include "platform/core/AssetCheck.h"
 #include "platform/core/Fields.h"
+#include "platform/core/PictureSize.h"
 #include "platform/core/Registry.h"
 #include "platform/core/SceneObject.h"
-#include "platform/render/PictureSize.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/core/Registry.h"
-#include "platform/render/Canvas.h"
+#include "platform/core/UiRoot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,10 +84,10 @@ bool hasUiParent(const SceneObject& o) { return o.parent() && o.parent()->isUi()
 Vec2 SceneObject::uiSize() const {
     if (!rect) return {};
     if (!hasUiParent(*this)) {
-        const Canvas* canvas = get<Canvas>();
-        if (!canvas || !scene_) return rect->size;
+        const UiRoot* root = get<UiRoot>();
+        if (!root || !scene_) return rect->size;
         const ScreenInfo& s = scene_->engine().screen;
-        const float k = canvas->scaleFor(float(s.width), float(s.height));
+        const float k = root->scaleFor(float(s.width), float(s.height));
         return {float(s.width) / k, float(s.height) / k};
     }
     const Vec2 ps = parent()->uiSize();

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/Component.h"
 #include "platform/core/Registry.h"
+#include "platform/core/UiRoot.h"
 
 namespace eng {
 
@@ -10,7 +10,7 @@ namespace eng {
 // the smaller ratio instead, so the whole reference area is always on the screen (for layouts that
 // fill it, like a table of cards). Its object is the root of the UI tree and spans the window (it
 // gets a rectangle on load if the scene gave it none).
-class Canvas : public Component {
+class Canvas : public UiRoot {
   public:
     Vec2 referenceResolution{1280, 720}; // reference pixels
     float match = 0.5f;                  // 0..1
@@ -23,8 +23,7 @@ class Canvas : public Component {
             .field("fitReference", &Canvas::fitReference)
             .field("sortingOrder", &Canvas::sortingOrder);
     }
-    // Window pixels per reference pixel for a window of w x h pixels.
-    float scaleFor(float w, float h) const;
+    float scaleFor(float w, float h) const override;
     void onLoad() override;
 };
 

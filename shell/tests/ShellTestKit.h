@@ -20,6 +20,7 @@ class ShellTest : public ::testing::Test {
   protected:
     ShellTest() {
         engine.log.setEcho(false);
+        engine.keepRecentLines();
         fn::registerShell(engine.registry);
         fn::declareStoredChoices(engine.prefs);
         engine.assets().setRoot(testkit::shippedAssets());

@@ -24,6 +24,7 @@ const std::string kPadding(64 << 10, 'x');
 [[noreturn]] void writeForever(const std::string& path, int done) {
     eng::Log log;
     log.setEcho(false);
+    log.keepLines();
     eng::Prefs prefs(log);
     prefs.declare("sayac", eng::Prefs::Kind::Integer);
     prefs.open(path);
@@ -61,6 +62,7 @@ TEST(PrefsKillTest, AKilledWriterLeavesTheOldOrTheNewFile) {
         // Whole, and a state the writer made: the pair it writes, the padding untouched.
         eng::Log log;
         log.setEcho(false);
+        log.keepLines();
         eng::Prefs read(log);
         read.open(path);
         ASSERT_FALSE(log.contains("not a preferences file")) << "after kill " << kill;

@@ -84,6 +84,13 @@ TEST(ChangedAreas, OnlyWhatMovedCameOrWentIsPaintedAgain) {
          {{0, 0, 400, 300}},
          400 * 300},
         {"another clear colour", with([](auto&) {}), {{0, 0, 400, 300}}, 400 * 300},
+        // Smoothing reaches past a box's fractional edges: each is rounded outwards, and 2 px more.
+        {"one with fractional edges moved",
+         with([](auto& items) {
+             std::get<DrawFill>(items[3]) = DrawFill{300.25f, 200.25f, 20, 20.5f, {0, 0, 1, 1}};
+         }),
+         {{298, 198, 25, 25}},
+         25 * 25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

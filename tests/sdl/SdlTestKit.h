@@ -64,6 +64,7 @@ inline SDL_Color pixelOf(const SDL_Surface* surface, int x, int y) {
 struct QuietEngine {
     explicit QuietEngine(const std::string& assetFolder) {
         engine.log.setEcho(false);
+        engine.keepRecentLines();
         engine.assets().setRoot(sourcePath(assetFolder));
     }
     eng::Engine engine;

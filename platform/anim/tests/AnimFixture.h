@@ -51,6 +51,7 @@ class AnimTest : public ::testing::Test {
 
     AnimTest() {
         engine.log.setEcho(false);
+        engine.keepRecentLines();
         engine.assets().setRoot(dir_.path().string());
         engine.registry.add<Probe>("AnimTestProbe");
         engine.registry.add<Echo>("AnimTestEcho");

@@ -42,6 +42,19 @@ void FrameCompositor::updateBase(DrawListPainter& painter, const DrawList& list)
     lastPrefix_ = prefix;
 }
 
+std::vector<SDL_Rect> FrameCompositor::paintChanges(DrawListPainter& painter, const DrawList& list,
+                                                    SDL_Texture* kept) {
+    updateBase(painter, list);
+    SDL_SetRenderTarget(renderer_, kept);
+    const auto areas =
+        kept_ ? changedAreas(painted_, list, [&](const DrawItem& d) { return painter.bounds(d); })
+              : std::vector<SDL_Rect>{{0, 0, list.width, list.height}};
+    painter.paintAreas(list, areas, {baseItems_ ? base_ : nullptr, baseItems_});
+    SDL_SetRenderTarget(renderer_, nullptr);
+    kept_ = true;
+    return areas;
+}
+
 bool FrameCompositor::makeTarget(int w, int h) {
     if (target_ && w_ == w && h_ == h) return true;
     forget();
@@ -72,10 +85,7 @@ void FrameCompositor::presentAreas(DrawListPainter& painter, const DrawList& lis
     }
     std::vector<SDL_Rect> areas{window};
     if (!(list == painted_)) {
-        updateBase(painter, list);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        areas = changedAreas(painted_, list, [&](const DrawItem& d) { return painter.bounds(d); });
-        painter.paintAreas(list, areas, {baseItems_ ? base_ : nullptr, baseItems_});
+        areas = paintChanges(painter, list, nullptr);
         if (exposed) areas = {window};
     }
     areas_->show(renderer_, areas, h);
@@ -96,16 +106,7 @@ bool FrameCompositor::present(DrawListPainter& painter, const DrawList& list, bo
         painter.paint(list);
         kept_ = false;
     } else {
-        if (!(kept_ && list == painted_)) {
-            updateBase(painter, list);
-            SDL_SetRenderTarget(renderer_, target_);
-            const auto areas =
-                kept_ ? changedAreas(painted_, list, [&](const DrawItem& d) { return painter.bounds(d); })
-                      : std::vector<SDL_Rect>{{0, 0, list.width, list.height}};
-            painter.paintAreas(list, areas, {baseItems_ ? base_ : nullptr, baseItems_});
-            SDL_SetRenderTarget(renderer_, nullptr);
-            kept_ = true;
-        }
+        if (!(kept_ && list == painted_)) paintChanges(painter, list, target_);
         SDL_RenderSetScale(renderer_, 1, 1);
         SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
     }

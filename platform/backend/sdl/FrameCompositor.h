@@ -32,6 +32,10 @@ class FrameCompositor {
     bool makeTarget(int w, int h);
     // Paints the list in the window's buffer, where it differs from the one painted last, and shows that.
     void presentAreas(DrawListPainter& painter, const DrawList& list, bool exposed);
+    // Paints `list` where the kept picture lives (the texture `kept`, or the window's buffer when
+    // null): only where it differs from painted_, or whole when nothing is kept yet. Returns the
+    // areas painted.
+    std::vector<SDL_Rect> paintChanges(DrawListPainter& painter, const DrawList& list, SDL_Texture* kept);
     // Keeps the base up to the list's bottom items that did not change since the last frame.
     void updateBase(DrawListPainter& painter, const DrawList& list);
 

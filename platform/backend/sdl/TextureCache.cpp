@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/backend/sdl/SurfaceLimits.h"
 #include "platform/core/AssetStore.h"
-#include "platform/render/PictureSize.h"
+#include "platform/core/PictureSize.h"
 
 #include <SDL_image.h>
 

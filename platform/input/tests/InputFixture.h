@@ -64,6 +64,7 @@ class InputRig {
 
     InputRig() {
         engine.log.setEcho(false);
+        engine.keepRecentLines();
         engine.registry.add<TapProbe>("TapProbe");
         engine.registry.add<ClickProbe>("ClickProbe");
         engine.registry.add<UiProbe>("UiProbe");

@@ -127,12 +127,14 @@ TEST(Replay, BadFilesAreRefusedWithOneLineNamingTheLine) {
         std::ofstream(path, std::ios::trunc) << c.text;
         Engine engine;
         engine.log.setEcho(false);
+        engine.keepRecentLines();
         EXPECT_FALSE(engine.input().startReplay(path));
         EXPECT_EQ(engine.log.lines(), std::vector<std::string>{"input: " + path + c.where});
         EXPECT_TRUE(engine.input().replayFinished());
     }
     Engine engine;
     engine.log.setEcho(false);
+    engine.keepRecentLines();
     const std::string missing = tempFile("missing/none.jsonl");
     EXPECT_FALSE(engine.input().startReplay(missing));
     EXPECT_FALSE(engine.input().startRecording(missing, "1", 7));
@@ -144,6 +146,7 @@ TEST(Replay, BadFilesAreRefusedWithOneLineNamingTheLine) {
 TEST(Replay, ARecordingReplaysWithTheDeepestStoredValuesItsPrefsFileTakes) {
     Engine engine;
     engine.log.setEcho(false);
+    engine.keepRecentLines();
     auto nested = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
     int deepest = 0; // the deepest list a preferences file keeps
     for (int levels = 1; levels < 100; ++levels) {

@@ -1,4 +1,4 @@
-#include "platform/render/PictureSize.h"
+#include "platform/core/PictureSize.h"
 
 #include <cstdlib>
 #include <cstring>
