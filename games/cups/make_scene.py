@@ -103,7 +103,7 @@ def sky():
         stars.append((((i * 37) % 150) - 75, round(y, 1), round(2 + y / 80, 1)))
     for i, (x, y, w) in enumerate(stars):
         out.append(sprite("yildiz%d" % i, "sprites/cups/star.svg", [x, y], [w, 0], -15))
-    out.append(sprite("gunes", "sprites/cups/sun.svg", [7, 4.5], [4.5, 0], -14))
+    out.append(sprite("gunes", "sprites/cups/sun.svg", [-6.5, 5], [4.5, 0], -14))
     return {"name": "gokyuzu", "children": out}
 
 
