@@ -40,9 +40,9 @@ void CameraFollow::update() {
         if (canvas) find_.reportOnce("no \"Panel\" under \"Canvas\"");
         return;
     }
+    // The applause and the praise look once, as the panel opens.
     if (!panel->shownSelf())
-        if (sescal* board = soundBoard(*this, canvas)) board->playalkis();
-    panel->setShown(true);
+        endLevel(*this, soundBoard(*this, canvas), {.outcome = LevelOutcome::Won, .panel = panel});
 }
 
 } // namespace fn

@@ -4,8 +4,19 @@
 #include "games/cups/kupsifirla.h"
 
 #include "platform/Engine.h"
+#include "platform/input/Button.h"
 
 namespace fn {
+
+void MenuScript::onLoad() {
+    eng::SceneObject* again = object().child("Tekrar");
+    auto* button = again ? again->get<eng::Button>() : nullptr;
+    if (!button) {
+        find_.reportOnce("the end panel has no again button \"Tekrar\" to restart the tower");
+        return;
+    }
+    button->onClick = {{eng::ObjectRef(&object()), "MenuScript", "yenidenYuke"}};
+}
 
 void MenuScript::start() { engine().clock.rate = 0; }
 

@@ -10,6 +10,9 @@ namespace fn {
 class MenuScript : public eng::Component {
   public:
     static void describe(eng::TypeBuilder<MenuScript>& t) { t.op("yenidenYuke", &MenuScript::yenidenYuke); }
+    // The panel is the shared end panel: its again button ("Tekrar") is bound here to restart the
+    // tower, as the panel is shown and before any click can reach it.
+    void onLoad() override;
     void start() override;
     // A fresh copy of the level with the clock running; the next attempt starts on the floor.
     void yenidenYuke();

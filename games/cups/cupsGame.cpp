@@ -5,6 +5,7 @@
 #include "games/cups/MenuScript.h"
 #include "games/cups/autoplay/CupPlayer.h"
 #include "games/cups/dokunbirak.h"
+#include "games/cups/kupIska.h"
 #include "games/cups/kupRenk.h"
 #include "games/cups/kupSesCal.h"
 #include "games/cups/kupposizyon.h"
@@ -25,6 +26,7 @@ const GameEntry cupsGame{
             r.add<MenuScript>("MenuScript");
             r.add<kupSesCal>("kupSesCal");
             r.add<kupRenk>("kupRenk");
+            r.add<kupIska>("kupIska");
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         return std::make_unique<CupPlayer>(losing ? CupPlayer::Plan::Lose : CupPlayer::Plan::Win);

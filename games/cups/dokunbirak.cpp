@@ -10,7 +10,7 @@
 #include "platform/physics/Colliders.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Label.h"
-#include "shell/canvasPanel.h"
+#include "shell/LevelKit.h"
 
 #include <charconv>
 #include <cmath>
@@ -54,6 +54,10 @@ void dokunbirak::start() {
 }
 
 void dokunbirak::update() {
+    if (yapti2_) { // failed: nothing more but the panel
+        awaitPanel();
+        return;
+    }
     kupsifirla* count = find_.counter();
     if (!count) return;
     const int n = count->kupsayisi;
@@ -66,7 +70,7 @@ void dokunbirak::update() {
         if (!yapti_) comeToRest(n);
         return;
     }
-    if (yapti_ || yapti2_) return;
+    if (yapti_) return;
     eng::SceneObject* sphere = sphere_.get();
     if (!sphere) {
         find_.reportOnce("no tower-top marker \"Sphere\" to test the fall against");
@@ -125,11 +129,21 @@ void dokunbirak::fail() {
         find_.reportOnce("the cup has no kupSesCal for its exclamation");
     if (kupsifirla* count = find_.counter()) count->kupsayisi = 0;
     kupposizyon::tamamDur = false;
-    showCanvasPanel(*this);
+    // The tower stands still with the cup marked, so the child sees what went wrong before the panel.
+    engine().clock.rate = 0;
+    if (eng::SceneObject* mark = object().child("unlem")) mark->setShown(true);
+    panelIn_ = kShowWhy;
     yapti2_ = true;
 }
 
-void dokunbirak::onPointerDown(const eng::PointerEvent&) {
+// Counted in real time: the game clock stands still meanwhile.
+void dokunbirak::awaitPanel() {
+    if (panelIn_ <= 0) return;
+    panelIn_ -= engine().clock.realDt;
+    if (panelIn_ <= 0) endLevel(*this, nullptr, {.outcome = LevelOutcome::Lost});
+}
+
+void dokunbirak::birak() {
     if (auto* body = object().get<eng::Body>()) body->setKinematic(false);
     if (auto* clip = object().get<eng::Animation>()) clip->enabled = false;
 }

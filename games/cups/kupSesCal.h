@@ -15,7 +15,9 @@ class kupSesCal : public eng::Component {
     std::vector<eng::SoundRef> numaralar;    // Turkish; element i speaks i + 1
     std::vector<eng::SoundRef> engnumaralar; // English, same indexing
     eng::SoundRef ohih;                      // the failure exclamation
-    eng::SoundRef alkis;                     // applause
+    // Applause, for `sesalkis`: no code calls it, but the cup's contract offers it to a scene's button
+    // or clip event, so both stay.
+    eng::SoundRef alkis;
 
     static void describe(eng::TypeBuilder<kupSesCal>& t) {
         t.field("numaralar", &kupSesCal::numaralar)

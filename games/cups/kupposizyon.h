@@ -15,7 +15,9 @@ class kupposizyon : public eng::Component {
     // The marker stands on the floor for the current attempt. One value for the whole run of the
     // program: it outlives the scene, so a reload of the level sees what the last attempt left.
     static inline bool tamamDur = false;
-    eng::ClipRef anim; // kept for the scene's use; the sway is the clip player's "kupSagSol"
+    // One of the cup's scene fields by contract, so kept, though no step plays it: the sway is the
+    // clip player's "kupSagSol".
+    eng::ClipRef anim;
 
     static void describe(eng::TypeBuilder<kupposizyon>& t) { t.field("anim", &kupposizyon::anim); }
     void start() override;

@@ -17,6 +17,7 @@ SWAY = 3.0            # world units either side of the tower's axis
 SWAY_PERIOD = 3.2     # seconds
 CAMERA_Y, HALF_HEIGHT = -2.0, 10.0
 SUPPORT_W = 2.2       # the cup's top, where the next one rests
+SKY_TOP = 380.0       # the night goes up this far: the overview of the tower in a window twice as tall as wide
 COLOURS = ["red", "orange", "yellow", "lime", "green", "teal", "sky", "blue", "purple", "pink"]
 
 
@@ -43,8 +44,6 @@ def cup(first):
         "children": [{
             "name": "kup2",
             "components": [
-                {"type": "Sprite", "sprite": "sprites/cups/cup_red.svg", "size": [CUP_W, CUP_H], "sortingOrder": 5},
-                {"type": "kupRenk", "renkler": ["sprites/cups/cup_%s.svg" % c for c in COLOURS]},
                 # Upright cups that grip: a tower of twenty stands however it zigzags, and a cup let go
                 # beyond the width of the cup below falls past it.
                 {"type": "Body", "bodyType": "kinematic", "fixedRotation": True, "friction": 1.0, "bounciness": 0},
@@ -52,14 +51,27 @@ def cup(first):
                 {"type": "Animation", "clips": ["cups/kupSagSol"]},
                 {"type": "kupposizyon"},
                 drop,
+                {"type": "kupIska"},
                 {"type": "AudioPlayer", "clip": "sounds/fx/knock.ogg", "volume": 0.8},
                 {"type": "KupSesi"},
                 dict({"type": "kupSesCal"}, **voices),
             ],
-            "children": [{
-                "name": "sayi", "position": [0.02, 0.0],
-                "components": [{"type": "Label", "text": "1", "font": "fonts/Quicksand-Bold.ttf", "fontSize": 1.55,
-                                "color": "#3b2a4a", "sortingOrder": 6}]}],
+            "children": [
+                # The picture and its number in a child of their own, so they can wobble while the
+                # body keeps its place.
+                {"name": "resim",
+                 "components": [
+                     {"type": "Sprite", "sprite": "sprites/cups/cup_red.svg", "size": [CUP_W, CUP_H], "sortingOrder": 5},
+                     {"type": "kupRenk", "renkler": ["sprites/cups/cup_%s.svg" % c for c in COLOURS]}],
+                 "children": [{
+                     "name": "sayi", "position": [0.02, 0.0],
+                     "components": [{"type": "Label", "text": "1", "font": "fonts/Quicksand-Bold.ttf",
+                                     "fontSize": 1.55, "color": "#3b2a4a", "sortingOrder": 6}]}]},
+                # Shown over a cup that missed the tower, while the tower stands still before the panel.
+                {"name": "unlem", "shown": False, "position": [0, CUP_H / 2 + 1.3],
+                 "components": [{"type": "Sprite", "sprite": "sprites/cups/miss_mark.svg", "size": [2.2, 2.2],
+                                 "sortingOrder": 8}]},
+            ],
         }],
     }
 
@@ -76,15 +88,22 @@ def sky():
     for i in range(6):
         centre = bottom + band * (i + 0.5)
         out.append(sprite("gok%d" % i, "sprites/cups/sky_%d.svg" % i, [0, centre], [240, band + 0.2], -20))
+    night_bottom = bottom + 6 * band
+    out.append(sprite("gece", "sprites/cups/sky_night.svg", [0, (night_bottom + SKY_TOP) / 2],
+                      [240, SKY_TOP - night_bottom + 0.2], -20))
     clouds = [(-12, 4, 5), (11, 9, 4), (-6, 17, 4.5), (14, 24, 5), (-14, 31, 4), (5, 38, 3.5), (-9, 45, 4),
               (12, 52, 3.5), (-40, 10, 7), (38, 16, 7), (-32, 34, 6), (42, 40, 6), (-55, 55, 8), (60, 25, 8)]
     for i, (x, y, w) in enumerate(clouds):
         out.append(sprite("bulut%d" % i, "sprites/cups/cloud.svg", [x, y], [w, 0], -15))
     stars = [(-10, 60, 1.2), (8, 63, 1), (-4, 70, 1.4), (13, 72, 1.1), (-15, 76, 1), (3, 79, 1.3),
              (-30, 66, 2), (28, 70, 2), (-45, 75, 2.4), (50, 62, 2.2), (-65, 68, 2.6), (70, 76, 2.6)]
+    # The night a tall window sees above the overview: stars scattered up to its top, bigger higher up.
+    for i in range(36):
+        y = 95 + i * (SKY_TOP - 110) / 35
+        stars.append((((i * 37) % 150) - 75, round(y, 1), round(2 + y / 80, 1)))
     for i, (x, y, w) in enumerate(stars):
         out.append(sprite("yildiz%d" % i, "sprites/cups/star.svg", [x, y], [w, 0], -15))
-    out.append(sprite("gunes", "sprites/cups/sun.svg", [11, 6.5], [4.5, 0], -14))
+    out.append(sprite("gunes", "sprites/cups/sun.svg", [-6.5, 5], [4.5, 0], -14))
     return {"name": "gokyuzu", "children": out}
 
 
@@ -103,25 +122,12 @@ def canvas():
         "components": [{"type": "Canvas", "referenceResolution": [1280, 720]}, {"type": "kupsifirla"}],
         "children": [
             {"name": "Geri", "template": "backButton"},
-            # The end panel of this level keeps the tower in sight: it opens on the overview of the whole
-            # tower and after a miss alike, so it holds no rosette, only the ways on, at the side.
-            {"name": "Panel", "shown": False,
-             "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
-             "components": [{"type": "Image", "color": "#2a1f3522"}, {"type": "donAnamenu"},
-                            {"type": "MenuScript"}],
-             "children": [
-                 {"name": "Yeniden", "rect": {"anchor": [1, 0], "pivot": [1, 0], "size": [160, 160]},
-                  "position": [-40, 40],
-                  "components": [{"type": "Image", "sprite": "sprites/cups/button_restart.svg",
-                                  "preserveAspect": True},
-                                 {"type": "Button", "onClick": [{"target": "Canvas/Panel", "component": "MenuScript",
-                                                                 "op": "yenidenYuke"}]}]},
-                 {"name": "Menu", "rect": {"anchor": [1, 0], "pivot": [1, 0], "size": [160, 160]},
-                  "position": [-220, 40],
-                  "components": [{"type": "Image", "sprite": "sprites/common/button_home.svg",
-                                  "preserveAspect": True},
-                                 {"type": "Button", "onClick": [{"target": "Canvas/Panel", "component": "donAnamenu",
-                                                                 "op": "donMenu"}]}]}]},
+            # The shared end panel, its again button restarting the tower (MenuScript binds it when the
+            # panel opens). It stands in the top right corner: the tower stays in sight below it in a
+            # tall window and beside it in a wide one.
+            {"name": "Panel", "template": "endPanel", "shown": False,
+             "rect": {"anchor": [1, 1], "pivot": [1, 1], "size": [540, 400]}, "position": [0, 10],
+             "components": [{"type": "Image", "color": "#00000000"}, {"type": "MenuScript"}]},
         ],
     }
 
@@ -131,7 +137,10 @@ def scene():
                        "games/cups/make_scene.py.",
             "objects": [
                 {"name": "Main Camera", "position": [0, CAMERA_Y, -10],
-                 "components": [{"type": "Camera", "halfHeight": HALF_HEIGHT, "background": "#a6dcff"},
+                 # The view fills any window shape around a square box that the swaying cup never
+                 # leaves: a taller window sees more sky above it, a wider one more meadow beside it.
+                 "components": [{"type": "Camera", "halfHeight": HALF_HEIGHT, "aspect": 1, "background": "#a6dcff",
+                                 "fill": True, "fillAnchor": [0.5, 0]},
                                 {"type": "CameraFollow"}]},
                 sky(),
                 ground(),

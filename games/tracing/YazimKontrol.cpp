@@ -1,6 +1,7 @@
 #include "games/tracing/YazimKontrol.h"
 
 #include "games/tracing/InkLineTest.h"
+#include "games/tracing/cizgiSolma.h"
 #include "games/tracing/rakamsayici.h"
 
 #include "platform/Engine.h"
@@ -73,10 +74,20 @@ void YazimKontrol::tint(int i, eng::Color c) const {
 
 void YazimKontrol::resetVaules() {
     if (auto* i = ink()) i->izin = false;
+    const bool slipped = basladi; // the finger was tracing: it strayed or lifted too early
     basladi = false;
     for (auto& p : nokta)
         p->setShown(true);
-    if (line) engine().scene()->destroy(line.get());
+    // A drawn line fades away instead of vanishing, and a soft swish tells the child it went.
+    if (eng::SceneObject* old = line.get()) {
+        const auto* drawn = old->get<InkLineTest>();
+        if (drawn && !drawn->linePoints().empty())
+            cizgiSolma::wipe(*old);
+        else
+            engine().scene()->destroy(old);
+    }
+    if (slipped)
+        if (auto* s = sesler()) s->playSlide();
     line = linepref.empty() ? nullptr : InkLineTest::startLine(*this, linepref);
     pos_ = eskipos_ = engine().input().pointerWorld();
     sira_ = 0;

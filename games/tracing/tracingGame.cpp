@@ -4,6 +4,7 @@
 #include "games/tracing/LineCreator.h"
 #include "games/tracing/YazimKontrol.h"
 #include "games/tracing/autoplay/TracingPlayer.h"
+#include "games/tracing/cizgiSolma.h"
 #include "games/tracing/rakamsayici.h"
 
 namespace fn {
@@ -17,6 +18,7 @@ const GameEntry tracingGame{
             r.add<rakamsayici>("rakamsayici");
             r.add<InkLineTest>("InkLineTest");
             r.add<LineCreator>("LineCreator");
+            r.add<cizgiSolma>("cizgiSolma");
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         if (losing) return nullptr; // a number can always be traced again

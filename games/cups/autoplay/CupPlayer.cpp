@@ -47,7 +47,7 @@ AutoplayPlayer::Status CupPlayer::step(AutoplayContext& ctx) {
     const auto cups = cupsShown(ctx);
     if (ctx.shown("Panel")) {
         if (plan_ == Plan::Lose || towerStands(ctx, cups)) return Status::Done;
-        eng::SceneObject* again = ctx.shown("Yeniden");
+        eng::SceneObject* again = ctx.shown("Tekrar");
         const auto at = again ? ctx.screenOf(*again) : std::nullopt;
         if (!at || restarts_ == kMaxRestarts) {
             return fail(at ? "the tower fell " + std::to_string(restarts_ + 1) + " times"

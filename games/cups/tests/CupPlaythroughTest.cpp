@@ -1,11 +1,14 @@
 // The shipped cup tower played through its autoplay player: built to twenty, lost and restarted, and
-// lost by a badly timed drop.
+// lost by a badly timed drop; and presses that miss the hanging cup's collider.
 #include "games/cups/autoplay/CupPlayer.h"
 #include "games/cups/dokunbirak.h"
+#include "games/cups/kupIska.h"
 #include "games/cups/kupposizyon.h"
 #include "tests/GameTestKit.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/physics/Colliders.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Label.h"
 
 #include <algorithm>
@@ -97,7 +100,7 @@ TEST(CupPlaythroughTest, ACupLeftToSinkFailsAndRestartBuildsTheTowerAgain) {
     EXPECT_EQ(t.engine.clock.rate, 0.0f);
     EXPECT_FALSE(fn::kupposizyon::tamamDur);
 
-    const auto at = fn::AutoplayContext(t.engine).screenOf(*t.engine.scene()->find("Yeniden"));
+    const auto at = fn::AutoplayContext(t.engine).screenOf(*t.engine.scene()->find("Tekrar"));
     ASSERT_TRUE(at);
     const auto before = t.engine.audio().soundLog().size();
     testkit::tapAt(t.engine, *at); // the click loads the level again at the end of its frame
@@ -140,6 +143,53 @@ TEST(CupPlaythroughTest, ACupLetGoAtTheEndOfItsSwayFallsOffTheTower) {
     EXPECT_TRUE(t.panelShown());
     EXPECT_TRUE(second->get<fn::dokunbirak>()->failed());
     EXPECT_EQ(t.sounds().back(), "sounds/fx/exclamation.ogg");
+}
+
+TEST(CupPlaythroughTest, APressOnTheCupsPictureDropsItAndOneElsewhereMakesItWobbleWithASwish) {
+    struct Case {
+        const char* where;
+        eng::Vec2 offset; // world units from the hanging cup's middle
+        bool drops;
+    };
+    // The collider is 2.2 units wide, the picture 3.4, and a margin of 0.3 around it still counts.
+    const Case cases[] = {
+        {"on the collider", {0.5f, 0}, true},
+        {"on the rim, beside the collider", {1.5f, -1.6f}, true},
+        {"just past the picture's edge", {1.85f, -1.6f}, true},
+        {"in the sky beside it", {4.5f, 0.5f}, false},
+        {"below it", {0, -4}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        Tower t;
+        ASSERT_TRUE(t.loaded);
+        t.frames(1);
+        eng::SceneObject* cup = t.cup("1");
+        const eng::Vec2 at = eng::WorldView::of(t.engine).worldToScreen(cup->worldPosition().xy() + c.offset);
+        const auto before = t.engine.audio().soundLog().size();
+        t.engine.input().queue({eng::PointerType::Down, at.x, at.y});
+        t.frames(1);
+        EXPECT_EQ(cup->get<eng::Body>()->isKinematic(), !c.drops);
+        const auto played = t.sounds(before);
+        EXPECT_EQ(std::count(played.begin(), played.end(), "sounds/fx/slide.ogg"), c.drops ? 0 : 1);
+        t.frames(9);
+        const float tilt = cup->child("resim")->transform.rotation.z;
+        EXPECT_EQ(tilt != 0, !c.drops) << tilt;
+        EXPECT_EQ(cup->transform.rotation.z, 0.0f) << "only the picture wobbles, not the body";
+        t.engine.input().queue({eng::PointerType::Up, at.x, at.y});
+        t.frames(30);
+        EXPECT_EQ(cup->child("resim")->transform.rotation.z, 0.0f) << "the wobble is over";
+        EXPECT_EQ(cup->get<eng::Body>()->isKinematic(), !c.drops);
+    }
+    // A press on the back button is the button's: the cup neither drops nor wobbles.
+    Tower t;
+    t.frames(1);
+    const auto back = fn::AutoplayContext(t.engine).screenOf(*t.engine.scene()->find("Geri"));
+    ASSERT_TRUE(back);
+    t.engine.input().queue({eng::PointerType::Down, back->x, back->y});
+    t.frames(1);
+    EXPECT_TRUE(t.cup("1")->get<eng::Body>()->isKinematic());
+    EXPECT_FALSE(t.cup("1")->get<fn::kupIska>()->wobbling());
 }
 
 } // namespace

@@ -47,7 +47,9 @@ json firstCup() {
                   {"engnumaralar", voices("en")},
                   {"ohih", "sounds/fx/exclamation.ogg"},
                   {"alkis", "sounds/fx/alkis.ogg"}}}},
-               {"children", {{{"name", "sayi"}, {"components", {{{"type", "Label"}}}}}}}}}}};
+               {"children",
+                {{{"name", "sayi"}, {"components", {{{"type", "Label"}}}}},
+                 {{"name", "unlem"}, {"shown", false}}}}}}}};
 }
 
 // Which of the level's named pieces the fixture leaves out.
@@ -69,8 +71,8 @@ json fixtureObjects(Missing missing, eng::Vec2 sphereAt) {
                            {"components", {{{"type", "Canvas"}}, {{"type", "kupsifirla"}}}},
                            {"children",
                             {{{"name", "Panel"},
+                              {"template", "endPanel"},
                               {"shown", false},
-                              {"rect", json::object()},
                               {"components", {{{"type", "MenuScript"}}}}}}}});
     return objects;
 }
@@ -100,6 +102,8 @@ struct CupLevel : testkit::GameEngine {
     int count() const { return scene->find("Canvas")->get<fn::kupsifirla>()->kupsayisi; }
     eng::SceneObject& camera() const { return *scene->find("Main Camera"); }
     bool panelShown() const { return scene->byPath("Canvas/Panel")->shownInScene(); }
+    // The look the panel shows: "Tebrik" (praise) or "TekrarDene" (try again).
+    bool looks(const std::string& look) const { return scene->byPath("Canvas/Panel/" + look)->shownSelf(); }
     // Drops the cup as a tap does, puts it at `at` without gravity and holds it still until it rests.
     void settle(int number, eng::Vec2 at) {
         eng::Body& b = body(number);
@@ -214,7 +218,7 @@ TEST(CupTest, TheCupsSpeakTheChosenLanguage) {
     }
 }
 
-TEST(CupTest, ACupThatSinksWithinTheMarginOfTheTowerTopFails) {
+TEST(CupTest, ACupThatSinksWithinTheMarginFailsStandsStillMarkedThenShowsTheTryAgainPanel) {
     CupLevel level;
     level.settle(1, {10, kFloor + 1});
     eng::SceneObject& hanging = level.cup(2);
@@ -230,11 +234,26 @@ TEST(CupTest, ACupThatSinksWithinTheMarginOfTheTowerTopFails) {
     EXPECT_TRUE(level.drop(2).failed());
     EXPECT_EQ(level.count(), 0);
     EXPECT_FALSE(fn::kupposizyon::tamamDur);
-    EXPECT_TRUE(level.panelShown());
-    level.frames(30); // tested once only; the panel's first frame pauses the game
+    // For a moment the tower stands still with the cup marked, before the panel.
+    EXPECT_EQ(level.engine.clock.rate, 0.0f);
+    EXPECT_TRUE(hanging.child("unlem")->shownInScene());
+    EXPECT_FALSE(level.panelShown());
+    level.frames(int(fn::dokunbirak::kShowWhy * 60) - 3);
+    EXPECT_FALSE(level.panelShown());
+    level.frames(4);
+    ASSERT_TRUE(level.panelShown());
+    EXPECT_TRUE(level.looks("TekrarDene"));
+    EXPECT_FALSE(level.looks("Tebrik"));
+    level.frames(30); // tested once only
     EXPECT_EQ(level.sounds(before), std::vector<std::string>{"sounds/fx/exclamation.ogg"});
     EXPECT_EQ(level.engine.clock.rate, 0.0f);
     EXPECT_EQ(level.cups().size(), 2u); // the cups stay where they are
+    EXPECT_NEAR(hanging.worldPosition().y, top + 0.0625f, 1e-4f);
+
+    // The shared panel's again button restarts the tower.
+    level.tap(*level.scene->byPath("Canvas/Panel/Tekrar"));
+    EXPECT_TRUE(level.engine.log.contains("yeniden "));
+    EXPECT_EQ(level.engine.clock.rate, 1.0f);
 }
 
 TEST(CupTest, TheTwentiethCupEndsTheAttemptAndTheCameraShowsTheWholeTowerWithApplauseOnce) {
@@ -261,7 +280,9 @@ TEST(CupTest, TheTwentiethCupEndsTheAttemptAndTheCameraShowsTheWholeTowerWithApp
         level.frames(1);
     EXPECT_GE(lens->halfHeight, 45);
     EXPECT_LT((lens->halfHeight - 45.6f * 0.015f) / 0.985f, 45); // opened as it crossed 45
-    level.frames(120);                                           // paused now; the camera glides on
+    EXPECT_TRUE(level.looks("Tebrik"));
+    EXPECT_FALSE(level.looks("TekrarDene"));
+    level.frames(120); // paused now; the camera glides on
     EXPECT_EQ(level.engine.clock.rate, 0.0f);
     EXPECT_GT(lens->halfHeight, 45.4f);
     const auto played = level.sounds(before);

@@ -158,31 +158,48 @@ TEST_F(TracingTest, APressStartsTracingOnlyWithinThreeTenthsOfTheFirstPoint) {
         moveTo(at, pointAt(2));
         EXPECT_EQ(currentInk()->linePoints().empty(), !c.starts);
         EXPECT_EQ(stroke()->sira(), c.starts ? 3 : 0);
+        const auto before = engine.audio().soundLog().size();
         release(pointAt(2));
         EXPECT_FALSE(stroke()->basladi);
         EXPECT_EQ(stroke()->sira(), 0);
         EXPECT_EQ(shown(), allShown);
+        EXPECT_EQ(count("sounds/fx/slide.ogg", before), c.starts ? 1 : 0) << "a slip is answered";
         frames(1);
     }
 }
 
-TEST_F(TracingTest, LiftingWithPointsLeftDropsTheLineAndStartsOver) {
+TEST_F(TracingTest, LiftingWhilePointsAreLeftFadesTheLineWithASwishAndStartsOver) {
     EXPECT_FALSE(scene->find("line")) << "the first reset puts a fresh line in place of the scene's";
-    traceTo(2);
-    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, true, true}));
-    eng::ObjectRef drawn(stroke()->line.get());
-    EXPECT_GT(currentInk()->linePoints().size(), 10u);
-    release(pointAt(2));
-    frames(1);
-    EXPECT_FALSE(drawn);
-    ASSERT_TRUE(currentInk());
-    EXPECT_TRUE(currentInk()->linePoints().empty());
-    EXPECT_EQ(shown(), allShown);
-    EXPECT_EQ(stroke()->sira(), 0);
-    // The tints stay as they were: the point that had the white keeps it, the first stays black.
-    EXPECT_EQ(tint(3), (eng::Color{1, 1, 1, 1}));
-    for (int i : {0, 1, 2, 4})
-        EXPECT_EQ(tint(i), (eng::Color{0, 0, 0, 1})) << i;
+    // Down to the last point alone: it still has to be reached before a lift completes the stroke.
+    for (const int left : {2, 1}) {
+        SCOPED_TRACE(left);
+        const int upTo = kPoints - 1 - left;
+        traceTo(upTo);
+        std::vector<bool> expected(kPoints, true);
+        std::fill_n(expected.begin(), upTo + 1, false);
+        EXPECT_EQ(shown(), expected);
+        eng::ObjectRef drawn(stroke()->line.get());
+        EXPECT_GT(currentInk()->linePoints().size(), 10u);
+        const auto before = engine.audio().soundLog().size();
+        release(pointAt(upTo));
+        EXPECT_EQ(count("sounds/fx/slide.ogg", before), 1);
+        EXPECT_EQ(count("sounds/fx/rise05.ogg", before), 0);
+        ASSERT_TRUE(group()) << "the stroke is not complete";
+        frames(9); // the old line fades over 0.3 s rather than vanishing
+        ASSERT_TRUE(drawn);
+        const float alpha = drawn->get<eng::Line>()->color.a;
+        EXPECT_GT(alpha, 0.4f);
+        EXPECT_LT(alpha, 0.8f);
+        frames(12);
+        EXPECT_FALSE(drawn);
+        ASSERT_TRUE(currentInk());
+        EXPECT_TRUE(currentInk()->linePoints().empty());
+        EXPECT_EQ(shown(), allShown);
+        EXPECT_EQ(stroke()->sira(), 0);
+        // The tints stay as they were: the point that had the white keeps it, the first stays black.
+        for (int i = 0; i < kPoints; ++i)
+            EXPECT_EQ(tint(i), i == upTo + 1 ? (eng::Color{1, 1, 1, 1}) : (eng::Color{0, 0, 0, 1})) << i;
+    }
 }
 
 TEST_F(TracingTest, AStrayNearTheFirstPointRestartsButTracingStaysStoppedUntilTheNextPress) {
@@ -194,12 +211,14 @@ TEST_F(TracingTest, AStrayNearTheFirstPointRestartsButTracingStaysStoppedUntilTh
     EXPECT_FALSE(point(0).shownSelf()) << "the reset's distance to the first point reaches it again";
     EXPECT_EQ(stroke()->sira(), 1);
     EXPECT_EQ(count("sounds/fx/ding.ogg", before), 1);
+    EXPECT_EQ(count("sounds/fx/slide.ogg", before), 1);
     moveTo(pointAt(0) + eng::Vec2{-0.3f, 0}, pointAt(2)); // over the points, still down
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, true, true}));
     EXPECT_TRUE(currentInk()->linePoints().empty());
     release(pointAt(2));
     EXPECT_EQ(shown(), allShown);
     EXPECT_EQ(stroke()->sira(), 0);
+    EXPECT_EQ(count("sounds/fx/slide.ogg", before), 1) << "the lift after the stray is no new slip";
     frames(1);
     traceWhole();
     EXPECT_FALSE(group()) << "a new press near the first point traces again";

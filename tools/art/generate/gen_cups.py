@@ -1,5 +1,5 @@
-"""The cup tower level: ten bright cups, the sky in bands from the meadow up to the evening, clouds,
-stars, a sun and the ground. Writes assets/sprites/cups/."""
+"""The cup tower level: ten bright cups, the sky in bands from the meadow up to the night, clouds,
+stars, a sun, the ground and the mark of a cup that missed. Writes assets/sprites/cups/."""
 from parts import *
 
 CUPS = [("red", "#ff4141"), ("orange", "#ff8c1a"), ("yellow", "#ffd21f"), ("lime", "#9ee03a"),
@@ -35,6 +35,10 @@ def sky_bands():
         d = Doc(20, 200)
         d.add(rect(0, 0, 20, 200, fill=d.lin([(0, SKY[i + 1]), (100, SKY[i])])))
         d.save("cups/sky_%d.svg" % i)
+    # The night above the last band, as far up as a tall window sees over the whole tower.
+    d = Doc(20, 200)
+    d.add(rect(0, 0, 20, 200, fill=d.lin([(0, "#1f2a66"), (100, SKY[-1])])))
+    d.save("cups/sky_night.svg")
 
 
 def ground():
@@ -69,18 +73,18 @@ def sky_things():
     d.save("cups/sun.svg")
 
 
-def restart_button():
-    """Green round button with a circular arrow: build the tower again."""
-    d = Doc(256, 256)
-    d.add(button_base(d, "#34c759"))
-    arc = "M188 128 A60 60 0 1 1 160 77"
-    d.add(path(arc, stroke=OUT, sw=40, cap="butt"), path(arc, stroke="#ffffff", sw=24, cap="butt"),
-          polygon([(138, 40), (204, 70), (150, 116)], fill="#ffffff", stroke=OUT, sw=9))
-    d.save("cups/button_restart.svg")
+def miss_mark():
+    """A round red badge with a white "!" that stands over a cup that missed the tower."""
+    d = Doc(200, 200)
+    d.add(circle(100, 100, 88, fill=d.rad([(0, "#ff8a7a"), (70, "#ff4a3d"), (100, "#e0302a")]), stroke=OUT, sw=9),
+          circle(100, 100, 74, stroke="#ffffff", sw=6, op=0.6),
+          rect(84, 36, 32, 86, 16, fill="#ffffff", stroke=OUT, sw=5),
+          circle(100, 150, 17, fill="#ffffff", stroke=OUT, sw=5))
+    d.save("cups/miss_mark.svg")
 
 
 if __name__ == "__main__":
-    restart_button()
+    miss_mark()
     for _, c in CUPS:
         cup_picture(c)
     sky_bands()
