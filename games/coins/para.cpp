@@ -23,7 +23,7 @@ float distance(eng::Vec3 a, eng::Vec3 b) {
 
 } // namespace
 
-void para::start() { ilkpos = refpos = object().worldPosition(); }
+void para::start() { firstHeapPlace_ = ilkpos = refpos = object().worldPosition(); }
 
 paraYonetici* para::manager() const {
     eng::SceneObject* m = yonet.get();
@@ -58,6 +58,7 @@ void para::update() {
         dragtamam = true;
     }
     if (!drag->enabled || drag->isDragging) return;
+    const bool dropped = dragtamam; // let go in this frame: the child put it where it lies
     dragtamam = false;
 
     paraYonetici* m = manager();
@@ -69,15 +70,29 @@ void para::update() {
         if (distance(object().worldPosition(), at) >= kTakeDistance) continue;
         if (m->parasayisi(int(i)) >= kSlotSize) continue;
         object().setWorldPosition(at);
-        if (auto* board = soundBoard(*this, yonet.get())) board->playcoin2();
+        sescal* board = soundBoard(*this, yonet.get());
+        if (board) board->playcoin2();
         refpos = at;
         moveMarker(int(i), paraYonetici::kStep);
         moveMarker(no, -paraYonetici::kStep);
         no = int(i);
+        // Counting aloud: a coin the child put in says the slot's new count; one that falls back
+        // into the slot it was lifted from says nothing.
+        if (board && dropped) board->playsayilar(m->parasayisi(no) - 1);
         m->yernumArt(no);
         return;
     }
     object().setWorldPosition(refpos);
+}
+
+bool para::restsInHeap() const {
+    const auto* drag = object().get<dragAndDrop>();
+    return no == -1 && refpos == ilkpos && !(drag && drag->isDragging);
+}
+
+void para::settleTo(eng::Vec3 at) {
+    ilkpos = refpos = at;
+    object().setWorldPosition(at);
 }
 
 void para::sendHome() {
