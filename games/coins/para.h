@@ -15,8 +15,8 @@ class paraYonetici;
 class para : public eng::Component {
   public:
     std::vector<eng::ObjectRef> yer; // the slot markers, in the manager's order
-    eng::ObjectRef refe;             // not read here; the copies carry it along
-    eng::ObjectRef coin;             // not read here; the copies carry it along
+    eng::ObjectRef refe;             // kept for the coin's scene contract; not read here
+    eng::ObjectRef coin;             // kept for the coin's scene contract; not read here
     eng::ObjectRef yonet;            // the manager's object (paraYonetici and the sound board)
     int no = -1;                     // slot the coin is counted in, 0..4; -1: none
     eng::Vec3 ilkpos;                // its heap place: taken at first frame, lowered as the heap settles
