@@ -8,11 +8,14 @@ import os
 
 HALF_HEIGHT = 7.5               # a stack of ten coins, its tag and the heap fit the view
 STEP = 1.146                    # world units between two coins of a stack
-SLOT_X = [2.0, 4.35, 6.7, 9.05, 11.4]
-BASE_Y = -4.45                  # where the first coin of a stack lies
-HEAP = (-11.0, -4.45)           # first copy of the heap; columns go right, two units apart
-COIN_SIZE = [1.6, 1.1]
-TUBE_H = 9 * STEP + 1.5
+SLOT_X = [1.0, 3.6, 6.2, 8.8, 11.4]
+BASE_Y = -4.275                 # where the first coin of a stack lies, its rim on the coaster
+HEAP = (-11.0, BASE_Y)          # first copy of the heap; columns go right, two units apart
+# A coin is 1.45 units tall (at least 48 pixels drawn in a 1024x768 window), taller than the 1.146
+# between two coins of a stack: stacked coins overlap like real ones, the upper drawn in front.
+COIN_SIZE = [2.1, 1.45]
+TUBE_W = 2.4
+TUBE_H = 9 * STEP + 1.85
 
 
 def sprite(path, size, order, **extra):
@@ -22,14 +25,14 @@ def sprite(path, size, order, **extra):
 def slot(k, x):
     return {
         "name": "kutu%d" % (k + 1), "position": [x, BASE_Y - 0.8],
-        "components": [sprite("coaster.svg", [2.2, 0.5], 2)],
+        "components": [sprite("coaster.svg", [TUBE_W + 0.2, 0.5], 2)],
         "children": [
-            {"name": "tup", "position": [0, 0.2 + TUBE_H / 2], "components": [sprite("tube.svg", [2.0, TUBE_H], 1)]},
+            {"name": "tup", "position": [0, 0.2 + TUBE_H / 2], "components": [sprite("tube.svg", [TUBE_W, TUBE_H], 1)]},
             {"name": "etiket", "position": [0, -1.2],
-             "components": [sprite("tag_%d.svg" % (k + 1), [2.0, 1.58], 2),
-                            {"type": "BoxCollider", "size": [2.0, 1.58]}, {"type": "sayiyiSoyle", "ses": "yonetici"}],
+             "components": [sprite("tag_%d.svg" % (k + 1), [2.2, 1.74], 2),
+                            {"type": "BoxCollider", "size": [2.2, 1.74]}, {"type": "sayiyiSoyle", "ses": "yonetici"}],
              "children": [{"name": "sayi", "position": [0, 0.05], "components": [
-                 {"type": "Label", "font": "fonts/Quicksand-Bold.ttf", "fontSize": 1.15, "color": "#3b2a4a",
+                 {"type": "Label", "font": "fonts/Quicksand-Bold.ttf", "fontSize": 1.25, "color": "#3b2a4a",
                   "sortingOrder": 3}]}]},
         ],
     }
@@ -52,7 +55,7 @@ def scene():
         "name": "para", "tag": "coin", "position": [HEAP[0], round(HEAP[1] - 1 / 7, 4)],
         "components": [
             sprite("coin.svg", COIN_SIZE, 5),
-            {"type": "BoxCollider", "size": [1.5, 1.0]},
+            {"type": "BoxCollider", "size": [2.0, 1.35]},
             {"type": "dragAndDrop"},
             {"type": "tasinanUstte"},
             {"type": "para", "yer": markers, "refe": "refe", "coin": "para", "yonet": "yonetici"},

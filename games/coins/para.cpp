@@ -2,12 +2,13 @@
 
 #include "games/coins/paraYonetici.h"
 
+#include "pieces/Snap.h"
 #include "pieces/dragAndDrop.h"
 #include "platform/Engine.h"
 #include "shell/LevelKit.h"
 #include "shell/sescal.h"
 
-#include <cmath>
+#include <vector>
 
 namespace fn {
 
@@ -16,14 +17,9 @@ namespace {
 constexpr float kTakeDistance = 1.0f; // a marker nearer than this takes a released coin
 constexpr int kSlotSize = 10;         // coins a slot holds
 
-float distance(eng::Vec3 a, eng::Vec3 b) {
-    const eng::Vec3 d = a - b;
-    return std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-}
-
 } // namespace
 
-void para::start() { ilkpos = refpos = object().worldPosition(); }
+void para::start() { firstHeapPlace_ = ilkpos = refpos = object().worldPosition(); }
 
 paraYonetici* para::manager() const {
     eng::SceneObject* m = yonet.get();
@@ -58,26 +54,37 @@ void para::update() {
         dragtamam = true;
     }
     if (!drag->enabled || drag->isDragging) return;
+    const bool dropped = dragtamam; // let go in this frame: the child put it where it lies
     dragtamam = false;
 
     paraYonetici* m = manager();
     if (!m) return; // a scene fault the manager reports
-    for (std::size_t i = 0; i < yer.size(); ++i) {
-        eng::SceneObject* marker = yer[i].get();
-        if (!marker || m->bitti) continue;
-        const eng::Vec3 at = marker->worldPosition();
-        if (distance(object().worldPosition(), at) >= kTakeDistance) continue;
-        if (m->parasayisi(int(i)) >= kSlotSize) continue;
-        object().setWorldPosition(at);
-        if (auto* board = soundBoard(*this, yonet.get())) board->playcoin2();
-        refpos = at;
-        moveMarker(int(i), paraYonetici::kStep);
-        moveMarker(no, -paraYonetici::kStep);
-        no = int(i);
-        m->yernumArt(no);
-        return;
-    }
-    object().setWorldPosition(refpos);
+    std::vector<eng::Vec3> places;
+    for (const eng::ObjectRef& marker : yer)
+        places.push_back(marker ? marker->worldPosition() : eng::Vec3{});
+    const auto takes = [&](int i) { return yer[i] && !m->bitti && m->parasayisi(i) < kSlotSize; };
+    const int i = snapOrGoHome(object(), places, {kTakeDistance}, refpos, takes);
+    if (i < 0) return;
+    sescal* board = soundBoard(*this, yonet.get());
+    if (board) board->playcoin2();
+    refpos = places[i];
+    moveMarker(i, paraYonetici::kStep);
+    moveMarker(no, -paraYonetici::kStep);
+    no = i;
+    // Counting aloud: a coin the child put in says the slot's new count; one that falls back into
+    // the slot it was lifted from says nothing.
+    if (board && dropped) board->playsayilar(m->parasayisi(no) - 1);
+    m->yernumArt(no);
+}
+
+bool para::restsInHeap() const {
+    const auto* drag = object().get<dragAndDrop>();
+    return no == -1 && refpos == ilkpos && !(drag && drag->isDragging);
+}
+
+void para::settleTo(eng::Vec3 at) {
+    ilkpos = refpos = at;
+    object().setWorldPosition(at);
 }
 
 void para::sendHome() {

@@ -19,6 +19,8 @@ namespace {
 
 std::string quoted(const eng::SceneObject& o) { return "\"" + o.path() + "\""; }
 
+constexpr float kColumnReach = 1.0f; // heap places nearer than this in x lie in one column
+
 } // namespace
 
 void paraYonetici::start() {
@@ -93,6 +95,31 @@ void paraYonetici::dealHeap() {
     for (int i = 0; i < total - 1; ++i) {
         eng::SceneObject* copy = engine().scene()->cloneAt(*coin.get(), origin, 0);
         copy->setWorldPosition({origin.x + 2.0f * float(i / 10), origin.y + float(i % 10) / 7.0f, origin.z});
+    }
+}
+
+void paraYonetici::lateUpdate() { settleHeap(); }
+
+// Each column keeps the places it was laid out with; the coins lying in it now take the lowest of
+// them, in the order they were laid out, so a coin taken from under others lets those drop, and
+// one coming home lies between the coins it lay between.
+void paraYonetici::settleHeap() {
+    std::vector<para*> coins;
+    for (eng::SceneObject* c : engine().scene()->findAllWithTag("coin"))
+        if (auto* p = c->get<para>(); p && p->started()) coins.push_back(p);
+    const auto first = [](const para* p) { return p->firstHeapPlace(); };
+    std::sort(coins.begin(), coins.end(), [&](const para* a, const para* b) {
+        return first(a).x != first(b).x ? first(a).x < first(b).x : first(a).y < first(b).y;
+    });
+    for (auto column = coins.begin(); column != coins.end();) {
+        const float x = first(*column).x;
+        const auto end =
+            std::find_if(column, coins.end(), [&](const para* p) { return first(p).x - x >= kColumnReach; });
+        std::stable_sort(column, end, [&](const para* a, const para* b) { return first(a).y < first(b).y; });
+        auto place = column;
+        for (auto it = column; it != end; ++it)
+            if ((*it)->restsInHeap()) (*it)->settleTo(first(*place++));
+        column = end;
     }
 }
 

@@ -10,7 +10,8 @@ class sescal;
 
 // The coin level's manager: deals a target of 1 to 10 to each of the five slots, lays out a heap of
 // as many coins as the targets add up to (columns of ten), and judges the slots once every coin lies
-// in one: a wrong slot sends its coins home, five right slots end the level.
+// in one: a wrong slot sends its coins home, five right slots end the level. The heap settles every
+// frame: the coins lying in it take the lowest places of their column, so none floats over a gap.
 class paraYonetici : public eng::Component {
   public:
     std::vector<int> num = std::vector<int>(5, 0); // target count of each slot, dealt at first frame
@@ -32,6 +33,7 @@ class paraYonetici : public eng::Component {
             .op("yernumArt", &paraYonetici::yernumArt);
     }
     void start() override;
+    void lateUpdate() override;
 
     // Shown coins counted in slot `no`.
     int parasayisi(int no) const;
@@ -42,6 +44,7 @@ class paraYonetici : public eng::Component {
     bool checkScene();
     bool checkCoin(const eng::SceneObject& c);
     void dealHeap();
+    void settleHeap();
     void reportCoinsWithoutPara();
 };
 

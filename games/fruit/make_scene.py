@@ -45,7 +45,8 @@ def slots():
         out.append({"name": "yer%d" % (i + 1), "position": [SLOT_X, y],
                     "components": [{"type": "yertut"}, {"type": "yerGorunum"}],
                     "children": [{"name": "bos", "components": [sprite("yer_bos", [2.1, 2.1], -2)]},
-                                 {"name": "dolu", "shown": False, "components": [sprite("yer_dolu", [2.3, 2.3], -2)]}]})
+                                 {"name": "dolu", "shown": False, "components": [sprite("yer_dolu", [2.3, 2.3], -2)]},
+                                 {"name": "dogru", "shown": False, "components": [sprite("yer_dogru", [2.3, 2.3], -2)]}]})
     return out
 
 

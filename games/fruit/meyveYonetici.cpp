@@ -3,6 +3,7 @@
 #include "games/fruit/FruitSlots.h"
 #include "games/fruit/meyvenoTut.h"
 #include "games/fruit/rakamYer.h"
+#include "games/fruit/yerGorunum.h"
 #include "pieces/dragAndDrop.h"
 #include "pieces/yertut.h"
 #include "platform/Engine.h"
@@ -140,7 +141,11 @@ void meyveYonetici::meyvehesapla() {
     for (int j = 0; j < kRows; ++j) {
         yertut& s = *slot(j);
         const int wanted = row(j) ? row(j)->get<meyvenoTut>()->no : -1;
-        if (wanted == s.rakam) continue;
+        if (wanted == s.rakam) {
+            // Only a judged row shows the child it is right; a filled slot alone tells nothing.
+            if (auto* look = s.object().get<yerGorunum>()) look->dogru = true;
+            continue;
+        }
         for (int k = 0; k < kRows; ++k) {
             rakamYer* p = piece(k);
             if (!p || p->sirano != j || p->rakam != s.rakam) continue;

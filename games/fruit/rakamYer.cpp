@@ -2,24 +2,20 @@
 
 #include "games/fruit/FruitSlots.h"
 #include "games/fruit/meyveYonetici.h"
+#include "pieces/Snap.h"
 #include "pieces/dragAndDrop.h"
 #include "pieces/yertut.h"
 #include "platform/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "shell/LevelKit.h"
 
-#include <cmath>
+#include <vector>
 
 namespace fn {
 
 namespace {
 
 yertut* slotOf(const eng::ObjectRef& ref) { return ref ? ref->get<yertut>() : nullptr; }
-
-double distance(eng::Vec3 a, eng::Vec3 b) {
-    const double x = a.x - b.x, y = a.y - b.y, z = a.z - b.z;
-    return std::sqrt(x * x + y * y + z * z);
-}
 
 } // namespace
 
@@ -68,22 +64,23 @@ void rakamYer::settle() {
         object().setWorldPosition(refyer);
         return;
     }
-    for (int i = 0; i < int(yerler.size()) && i < 3; ++i) {
-        yertut* slot = slotOf(yerler[i]);
-        if (!slot || !slot->bos) continue;
-        const eng::Vec3 place = slot->object().worldPosition();
-        if (distance(place, at) >= kSlotReach) continue;
-        sirano = i;
-        slot->bos = false;
-        slot->rakam = rakam;
-        object().setWorldPosition(place);
-        refyer = place;
-        eng::SceneObject* manager = yonet_.get();
-        if (auto* judge = manager ? manager->get<meyveYonetici>() : nullptr) judge->meyvehesapla();
-        if (sescal* board = manager ? soundBoard(*this, manager) : nullptr) board->playlock();
-        return;
-    }
-    object().setWorldPosition(refyer);
+    std::vector<eng::Vec3> places;
+    for (std::size_t i = 0; i < yerler.size() && i < 3; ++i)
+        places.push_back(slotOf(yerler[i]) ? yerler[i]->worldPosition() : eng::Vec3{});
+    const auto isFree = [&](int i) {
+        const yertut* slot = slotOf(yerler[i]);
+        return slot && slot->bos;
+    };
+    const int i = snapOrGoHome(object(), places, {kSlotReach}, refyer, isFree);
+    if (i < 0) return;
+    yertut* slot = slotOf(yerler[i]);
+    sirano = i;
+    slot->bos = false;
+    slot->rakam = rakam;
+    refyer = places[i];
+    eng::SceneObject* manager = yonet_.get();
+    if (auto* judge = manager ? manager->get<meyveYonetici>() : nullptr) judge->meyvehesapla();
+    if (sescal* board = manager ? soundBoard(*this, manager) : nullptr) board->playlock();
 }
 
 } // namespace fn

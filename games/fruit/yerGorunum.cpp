@@ -12,15 +12,18 @@ void yerGorunum::lateUpdate() {
     const yertut* slot = object().get<yertut>();
     eng::SceneObject* empty = object().child("bos");
     eng::SceneObject* full = object().child("dolu");
-    if (!slot || !empty || !full) {
+    eng::SceneObject* right = object().child("dogru");
+    if (!slot || !empty || !full || !right) {
         if (!warned_)
             engine().fault(object().path() +
-                           ": yerGorunum needs a yertut and the children \"bos\" and \"dolu\"");
+                           ": yerGorunum needs a yertut and the children \"bos\", \"dolu\" and \"dogru\"");
         warned_ = true;
         return;
     }
+    if (slot->bos) dogru = false;
     empty->setShown(slot->bos);
-    full->setShown(!slot->bos);
+    full->setShown(!slot->bos && !dogru);
+    right->setShown(!slot->bos && dogru);
 }
 
 } // namespace fn

@@ -2,13 +2,13 @@
 
 #include "games/puzzle/puzzleStart.h"
 
+#include "pieces/Snap.h"
 #include "pieces/dragAndDrop.h"
 #include "platform/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "shell/LevelKit.h"
 
 #include <charconv>
-#include <cmath>
 
 namespace fn {
 
@@ -60,15 +60,12 @@ void puzzleParca::start() {
 void puzzleParca::update() {
     const auto* drag = object().get<dragAndDrop>();
     if (drag && drag->isDragging) return;
-    const eng::Vec2 at = xy(object());
-    if (std::fabs(at.x - yeri.x) < catchZone && std::fabs(at.y - yeri.y) < catchZone)
-        snapIn();
-    else
-        object().setWorldPosition({referans.x, referans.y, 0});
+    const eng::Vec3 place{yeri.x, yeri.y, snappedDepth};
+    if (snapOrGoHome(object(), {&place, 1}, {catchZone, true}, {referans.x, referans.y, 0}) == 0) snapIn();
 }
 
+// Snapped into its place: it never moves again, and the next piece is dealt.
 void puzzleParca::snapIn() {
-    object().setWorldPosition({yeri.x, yeri.y, snappedDepth});
     if (auto* drag = object().get<dragAndDrop>()) drag->enabled = false;
     enabled = false;
     if (auto* board = object().getInParents<puzzleStart>())

@@ -15,7 +15,7 @@ class puzzleParca : public eng::Component {
   public:
     eng::Vec2 referans; // the board's start point, x and y
     eng::Vec2 yeri;     // the piece's place, x and y
-    int sayac = 0;      // kept for the scenes; unused
+    int sayac = 0;      // kept for the piece's scene contract; not read here
 
     static constexpr float catchZone = 2.1f; // half the side of the square around the place, world units
     static constexpr float snappedDepth = 10;

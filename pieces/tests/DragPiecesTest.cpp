@@ -1,5 +1,6 @@
 // Drag pieces and drop slots through real pointer input: a 1280x720 window, 72 pixels a world unit,
 // world (0, 0) at pixel (640, 360).
+#include "pieces/Snap.h"
 #include "pieces/dragAndDrop.h"
 #include "pieces/registerPieces.h"
 #include "pieces/tasima.h"
@@ -118,6 +119,37 @@ TEST_F(DragPieces, ATasimaElementJumpsUnderTheFingerOnlyOnceADragBegins) {
     frame({up(900, 500)});
     frame({move(100, 100)});
     EXPECT_NEAR(centre().x, 900, 0.01f);
+}
+
+// A let-go piece lands on the first place in reach that takes it, or goes home; the reach's bound
+// is out, round reach counts depth, a square catch zone does not.
+TEST_F(DragPieces, ALetGoPieceSnapsToTheFirstPlaceInReachThatTakesItOrGoesHome) {
+    const Vec3 home{-5, -5, 0};
+    const std::vector<Vec3> places{{0, 0, 0}, {0.5f, 0, 0}, {4, 4, 3}};
+    struct Case {
+        const char* what;
+        Vec3 at;
+        fn::Reach reach;
+        std::vector<bool> takes;
+        int landed;
+    };
+    const std::vector<Case> cases = {
+        {"within reach of two: the first", {0.3f, 0, 0}, {1}, {true, true, true}, 0},
+        {"the first refuses: the next", {0.3f, 0, 0}, {1}, {false, true, true}, 1},
+        {"both refuse: home", {0.3f, 0, 0}, {1}, {false, false, true}, -1},
+        {"on the bound: out", {0, -1, 0}, {1}, {true, true, true}, -1},
+        {"round reach counts depth", {4, 4, 1.9f}, {1}, {true, true, true}, -1},
+        {"a square zone does not", {4, 4, 0}, {2.1f, true}, {true, true, true}, 2},
+        {"a square zone's corner", {2, 2, 0}, {2.1f, true}, {true, true, true}, 0},
+        {"on its bound: out", {2.1f, 0.5f, 0}, {2.1f, true}, {false, false, true}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::SceneObject& p = piece(c.what, {c.at.x, c.at.y}, c.at.z);
+        const int landed = fn::snapOrGoHome(p, places, c.reach, home, [&](int i) { return c.takes[i]; });
+        EXPECT_EQ(landed, c.landed);
+        EXPECT_EQ(p.worldPosition(), landed < 0 ? home : places[landed]);
+    }
 }
 
 } // namespace

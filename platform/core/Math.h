@@ -23,6 +23,8 @@ struct Vec3 {
     friend Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
     friend bool operator==(Vec3, Vec3) = default;
     Vec2 xy() const { return {x, y}; }
+    float length() const { return std::sqrt(x * x + y * y + z * z); }
+    float distance(Vec3 to) const { return (to - *this).length(); }
 };
 
 // Channels 0..1.

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Label.h"
+#include "platform/render/Sprite.h"
 #include "platform/scene/SceneLoader.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ class CoinsTest : public ::testing::Test, protected testkit::GameEngine {
     std::uint64_t seedWhere(const std::function<bool(const std::vector<int>&)>& want) {
         for (std::uint64_t seed = 1; seed < 2000; ++seed) {
             load(seed);
-            if (want(manager->num)) return seed;
+            if (want(manager->num)) return seed_ = seed;
         }
         ADD_FAILURE() << "no seed deals such targets";
         return 1;
@@ -129,6 +130,28 @@ class CoinsTest : public ::testing::Test, protected testkit::GameEngine {
         if (c) drag(c->worldPosition(), marker(k).worldPosition());
         return c;
     }
+    std::vector<std::string> clips(std::size_t from) {
+        std::vector<std::string> out;
+        for (const auto& p : testkit::soundsPlayed(engine.audio(), from))
+            out.push_back(p.clip);
+        return out;
+    }
+    // Every coin lying in the heap lies in one of the lowest places of its column, so none floats.
+    void expectHeapSettled() {
+        std::map<float, std::vector<float>> places, lying; // by column: first places, heap coins now
+        for (auto* c : coins()) {
+            places[of(c).firstHeapPlace().x].push_back(of(c).firstHeapPlace().y);
+            if (of(c).no == -1 && !c->get<fn::dragAndDrop>()->isDragging)
+                lying[c->worldPosition().x].push_back(c->worldPosition().y);
+        }
+        for (auto& [x, ys] : lying) {
+            SCOPED_TRACE(x);
+            std::vector<float>& all = places[x];
+            std::sort(all.begin(), all.end());
+            std::sort(ys.begin(), ys.end());
+            EXPECT_EQ(ys, std::vector<float>(all.begin(), all.begin() + long(ys.size())));
+        }
+    }
     long played(const std::string& clip, std::size_t from) {
         const auto all = testkit::soundsPlayed(engine.audio(), from);
         return std::count_if(all.begin(), all.end(), [&](const auto& p) { return p.clip == clip; });
@@ -142,6 +165,7 @@ class CoinsTest : public ::testing::Test, protected testkit::GameEngine {
 
     eng::Scene* scene = nullptr;
     fn::paraYonetici* manager = nullptr;
+    std::uint64_t seed_ = 1; // the last one seedWhere found
 };
 
 TEST_F(CoinsTest, TheHeapOf23CoinsHas22CopiesInColumnsOfTenTenAndTwo) {
@@ -172,10 +196,19 @@ TEST_F(CoinsTest, TheHeapOf23CoinsHas22CopiesInColumnsOfTenTenAndTwo) {
     EXPECT_EQ(perColumn, (std::map<int, int>{{-10, 10}, {-8, 10}, {-6, 2}}));
 }
 
-TEST_F(CoinsTest, ASlotHoldingTenRefusesTheEleventhCoin) {
+TEST_F(CoinsTest, EachCoinPutInSaysTheSlotsNewCountAndASlotHoldingTenRefusesTheEleventh) {
+    engine.prefs.setString("dil", "en");
     seedWhere([](const std::vector<int>& num) { return std::accumulate(num.begin(), num.end(), 0) > 11; });
-    for (int i = 0; i < 10; ++i)
+    std::vector<std::string> heard, counted;
+    for (int i = 0; i < 10; ++i) {
+        const auto from = engine.audio().soundLog().size();
         addCoin(0);
+        for (const auto& clip : clips(from))
+            heard.push_back(clip);
+        counted.push_back("sounds/fx/coin2.ogg");
+        counted.push_back("sounds/en/" + std::to_string(i + 1) + ".ogg");
+    }
+    EXPECT_EQ(heard, counted);
     EXPECT_EQ(manager->parasayisi(0), 10);
     expectNear(marker(0).worldPosition(), markerStart(0) + Vec3{0, 10 * kStep, 0});
 
@@ -186,7 +219,7 @@ TEST_F(CoinsTest, ASlotHoldingTenRefusesTheEleventhCoin) {
     EXPECT_EQ(of(eleventh).no, -1);
     EXPECT_EQ(manager->parasayisi(0), 10);
     expectNear(marker(0).worldPosition(), markerStart(0) + Vec3{0, 10 * kStep, 0});
-    EXPECT_EQ(played("sounds/fx/coin2.ogg", before), 0);
+    EXPECT_EQ(clips(before), std::vector<std::string>{}); // refused, it says nothing
 }
 
 TEST_F(CoinsTest, ALowerCoinLocksInPlaceAndTakingTheTopCoinLowersTheMarker) {
@@ -222,12 +255,82 @@ TEST_F(CoinsTest, ALowerCoinLocksInPlaceAndTakingTheTopCoinLowersTheMarker) {
     expectNear(next->worldPosition(), upperAt);
     EXPECT_FALSE(lower->get<fn::dragAndDrop>()->enabled);
 
-    // Let go away from every marker, a lifted coin goes back where it rested and stacks again.
+    // Let go away from every marker, a lifted coin goes back where it rested and stacks again,
+    // with the coin sound but no count: the slot holds what it held.
+    const auto back = engine.audio().soundLog().size();
     drag(next->worldPosition(), {-4, 4, 0});
     expectNear(next->worldPosition(), upperAt);
     frames(1);
     EXPECT_EQ(of(next).no, 1);
     expectNear(marker(1).worldPosition(), upperAt + Vec3{0, kStep, 0});
+    EXPECT_EQ(clips(back), std::vector<std::string>{"sounds/fx/coin2.ogg"});
+}
+
+TEST_F(CoinsTest, APressWhereTwoStackedCoinsOverlapTakesTheUpperOneDrawnInFront) {
+    // Coins as the level draws them: taller than the step of a stack, so stacked coins overlap.
+    seedWhere([](const std::vector<int>& num) { return num[1] > 2; });
+    load(seed_, [](json& o) {
+        json& parts = o[5]["components"];
+        parts[0]["size"] = {2.0, 1.35};
+        parts.push_back({{"type", "Sprite"}, {"size", {2.1, 1.45}}, {"sortingOrder", 5}});
+        parts.push_back({{"type", "tasinanUstte"}});
+    });
+    eng::SceneObject* lower = addCoin(1);
+    eng::SceneObject* upper = addCoin(1); // earlier in the scene than the lower one
+    const auto order = [](eng::SceneObject* c) { return c->get<eng::Sprite>()->sortingOrder; };
+    EXPECT_GT(order(upper), order(lower));
+
+    const Vec3 overlap = upper->worldPosition() - Vec3{0, 0.6f, 0};
+    drag(overlap, overlap + Vec3{-3, 3, 0}, true);
+    EXPECT_TRUE(upper->get<fn::dragAndDrop>()->isDragging);
+    EXPECT_EQ(of(upper).no, -1);
+    EXPECT_GT(order(upper), order(coins().back()) + 200); // held, above every coin at rest
+    EXPECT_TRUE(lower->get<fn::dragAndDrop>()->enabled);
+    EXPECT_EQ(of(lower).no, 1);
+}
+
+TEST_F(CoinsTest, TheHeapSettlesSoNoCoinFloatsAndACoinComingHomeLiesBetweenItsNeighbours) {
+    seedWhere([](const std::vector<int>& num) {
+        return num[0] < 10 && std::accumulate(num.begin(), num.end(), 0) > 25;
+    });
+    // The scene's own coin lies at the bottom of the first column, under ten copies; pressed at its
+    // lowest edge, which no other coin covers, it goes into a slot.
+    eng::SceneObject* bottom = scene->find("para");
+    const Vec3 bottomAt = bottom->worldPosition();
+    drag(bottomAt - Vec3{0, 0.45f, 0}, marker(0).worldPosition() - Vec3{0, 0.45f, 0});
+    ASSERT_EQ(of(bottom).no, 0);
+    expectHeapSettled();
+    expectNear(coins()[10]->worldPosition(), of(coins()[9]).firstHeapPlace()); // the column's top, one down
+
+    // Held, a coin from the middle of the second column lets the coins above it drop at once; let
+    // go away from every slot it goes back to its place, and they rise again.
+    std::vector<eng::SceneObject*> second;
+    for (auto* c : coins())
+        if (of(c).firstHeapPlace().x == kRefe.x + 2) second.push_back(c);
+    ASSERT_EQ(second.size(), 10u);
+    const Vec3 middle = second[4]->worldPosition(), above = second[5]->worldPosition();
+    drag(middle - Vec3{0, 0.45f, 0}, {0, 4, 0}, true);
+    ASSERT_TRUE(second[4]->get<fn::dragAndDrop>()->isDragging);
+    expectNear(second[5]->worldPosition(), middle);
+    expectHeapSettled();
+    release({0, 4, 0});
+    expectNear(second[4]->worldPosition(), middle);
+    expectNear(second[5]->worldPosition(), above);
+    expectHeapSettled();
+
+    // Coins sent home by a wrong judgement settle into the heap too: put every other coin in the
+    // slots, one too many in slot 0.
+    const std::vector<int> target = manager->num;
+    while (played("sounds/fx/coin3.ogg", 0) == 0) {
+        eng::SceneObject* c = heapTop();
+        ASSERT_TRUE(c);
+        int k = 0;
+        while (k < 4 && manager->parasayisi(k) >= target[k] + (k == 0 ? 1 : 0))
+            ++k;
+        drag(c->worldPosition(), marker(k).worldPosition());
+    }
+    EXPECT_EQ(manager->parasayisi(0), 0);
+    expectHeapSettled();
 }
 
 TEST_F(CoinsTest, TheLastCoinJudgesTwoWrongSlotsHomeThenFiveRightSlotsEndTheLevel) {

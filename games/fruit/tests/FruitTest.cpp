@@ -35,6 +35,7 @@ struct Layout {
     int kinds = 10;
     bool slot2 = true;         // "yer2" is in the scene
     bool labelOnPiece2 = true; // "rakam2" carries its number's label
+    bool looks = false;        // the slots carry yerGorunum and its three looks
 };
 
 json fixtureObjects(const Layout& l) {
@@ -51,10 +52,16 @@ json fixtureObjects(const Layout& l) {
         const std::string n = std::to_string(i + 1);
         objects.push_back(
             {{"name", "meyve" + n}, {"position", {-8, rowY[i]}}, {"components", {{{"type", "meyvenoTut"}}}}});
-        if (i != 1 || l.slot2)
-            objects.push_back({{"name", "yer" + n},
-                               {"position", {l.slots[i].x, l.slots[i].y}},
-                               {"components", {{{"type", "yertut"}}}}});
+        if (i != 1 || l.slot2) {
+            json slot = {{"name", "yer" + n},
+                         {"position", {l.slots[i].x, l.slots[i].y}},
+                         {"components", {{{"type", "yertut"}}}}};
+            if (l.looks) {
+                slot["components"].push_back({{"type", "yerGorunum"}});
+                slot["children"] = {{{"name", "bos"}}, {{"name", "dolu"}}, {{"name", "dogru"}}};
+            }
+            objects.push_back(slot);
+        }
         json piece = {{"name", "rakam" + n},
                       {"position", {-2 + 2 * i, -4}},
                       {"components",
@@ -231,6 +238,38 @@ TEST_F(FruitTest, AWrongSlotSendsBackOnlyItsPieceWithTheFailSoundThenARightAnswe
         EXPECT_TRUE(digit(i).enabled);
         EXPECT_TRUE(slot(i).bos);
     }
+}
+
+TEST_F(FruitTest, AFilledSlotLooksNeutralUntilJudgedAndOnlyARightRowLooksRight) {
+    build({.looks = true});
+    deal({8, 4, 6}, {3, 4, 7});
+    // The look each slot shows, "bos", "dolu" or "dogru".
+    const auto looks = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < 3; ++i)
+            for (const char* look : {"bos", "dolu", "dogru"})
+                if (shown("yer" + std::to_string(i + 1) + "/" + look)) out.push_back(look);
+        return out;
+    };
+    EXPECT_EQ(looks(), (std::vector<std::string>{"bos", "bos", "bos"}));
+    drag(piece(0), slotAt(0)); // a "3" beside eight
+    drag(piece(1), slotAt(1));
+    EXPECT_EQ(looks(), (std::vector<std::string>{"dolu", "dolu", "bos"}));
+    drag(piece(2), slotAt(2)); // judged: two wrong go home, the right row shows it is right
+    EXPECT_EQ(looks(), (std::vector<std::string>{"bos", "dogru", "bos"}));
+
+    // Lifted out and put back, the right piece is not judged again until the row is full.
+    drag(piece(1), slotAt(1) + Vec2{0.2f, 0.1f});
+    EXPECT_EQ(looks(), (std::vector<std::string>{"bos", "dolu", "bos"}));
+
+    digit(0).rakam = 8;
+    digit(2).rakam = 6;
+    drag(piece(0), slotAt(0));
+    drag(piece(2), slotAt(2));
+    EXPECT_EQ(looks(), (std::vector<std::string>{"dogru", "dogru", "dogru"}));
+    manager->basla();
+    frames(1);
+    EXPECT_EQ(looks(), (std::vector<std::string>{"bos", "bos", "bos"}));
 }
 
 TEST_F(FruitTest, EqualRowsTakeEitherOfTheirEqualPieces) {

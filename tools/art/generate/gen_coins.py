@@ -38,13 +38,13 @@ def coins():
           path("M80 24 L80 60 M52 42 L108 42", stroke="#e0a000", sw=9))
     d.save("coins/next_place.svg")
 
-    # The glass tube a stack of ten coins grows in.
-    d = Doc(200, 1160)
-    d.add(rect(10, 10, 180, 1140, 60, fill=d.lin([(0, "#ffffff"), (100, "#dff3ff")], 0, 0, 100, 0), fop=0.45,
+    # The glass tube a stack of ten coins grows in (2.4 x 12.2 world units in the scene).
+    d = Doc(240, 1220)
+    d.add(rect(10, 10, 220, 1200, 70, fill=d.lin([(0, "#ffffff"), (100, "#dff3ff")], 0, 0, 100, 0), fop=0.45,
                stroke="#ffffff", sw=8),
-          rect(10, 10, 180, 1140, 60, stroke="#8fb8d8", sw=3, op=0.8),
-          path("M44 80 L44 1080", stroke="#ffffff", sw=14, op=0.7),
-          path("M64 120 L64 400", stroke="#ffffff", sw=6, op=0.6))
+          rect(10, 10, 220, 1200, 70, stroke="#8fb8d8", sw=3, op=0.8),
+          path("M48 90 L48 1130", stroke="#ffffff", sw=14, op=0.7),
+          path("M70 130 L70 420", stroke="#ffffff", sw=6, op=0.6))
     d.save("coins/tube.svg")
 
     # The coaster under a stack.

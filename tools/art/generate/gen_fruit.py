@@ -1,6 +1,6 @@
 """The fruit counting level: ten fruit kinds (256x256, each its own shape and colour), the digit
-pieces, the drop slots (empty and filled), the row trays, the "devam" button and the market
-background."""
+pieces, the drop slots (empty, filled, judged right), the row trays, the "devam" button and the
+market background."""
 from parts import *
 
 F = "fruit/"
@@ -167,11 +167,18 @@ def slots():
           polygon([(98, 138), (158, 138), (128, 176)], fill="#b9a6d8", stroke="#b9a6d8", sw=8))
     d.save(F + "yer_bos.svg")
 
+    # Filled, not yet judged: a plain frame in the slot's own purple, neither right nor wrong.
+    d = Doc(256, 256)
+    d.add(rect(6, 6, 244, 244, 56, fill="#f4eefc", stroke="#7a5ca8", sw=12),
+          rect(20, 20, 216, 216, 46, stroke="#cbbce6", sw=8))
+    d.save(F + "yer_dolu.svg")
+
+    # Judged right: the green frame with a star.
     d = Doc(256, 256)
     d.add(rect(6, 6, 244, 244, 56, fill="#fff6b0", stroke="#2f9a3a", sw=12),
           rect(20, 20, 216, 216, 46, stroke="#7fe07a", sw=8))
     d.add(star(d, 214, 42, 34, rot=0))
-    d.save(F + "yer_dolu.svg")
+    d.save(F + "yer_dogru.svg")
 
 
 def tray():
