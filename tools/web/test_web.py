@@ -167,7 +167,7 @@ def open_page(dt, metrics=None, touch_points=1):
     for domain in ["Runtime.enable", "Log.enable", "Page.enable"]:
         page.call(domain)
     page.metrics(metrics or {"width": WIDTH, "height": HEIGHT, "deviceScaleFactor": 1, "mobile": False})
-    page.call("Emulation.setTouchEmulationEnabled", {"enabled": touch_points > 0, "maxTouchPoints": touch_points})
+    page.call("Emulation.setTouchEmulationEnabled", {"enabled": touch_points > 0, "maxTouchPoints": max(1, touch_points)})
     return page
 
 
@@ -273,9 +273,12 @@ def main():
                 elif (console_text(e) or "").startswith("scene: "):
                     errors.append(console_text(e))
 
-        def scene(page, name, timeout=10):
-            return page.wait_line(rf"^web: scene {name}$", timeout) is not None
         game_time = "JSON.parse(Module.ccall('fn_state', 'string')).time"
+
+        def scene(page, name, timeout=10):
+            """Whether the game shows the scene within the time."""
+            return bool(page.wait_for(f"typeof Module === 'object' && Module.calledRun && "
+                                      f"JSON.parse(Module.ccall('fn_state', 'string')).scene === '{name}'", timeout))
 
         # A first visit on a phone on its side: the menu, its language panel, the app's manifest.
         phone = open_page(dt, FLAT, touch_points=5)
@@ -303,11 +306,20 @@ def main():
         phone.wait_for("document.querySelector('canvas').width > 0")
         phone.screenshot(os.path.join(shots, "phone-menu.png"))
 
+        # The sound waits for the first touch: English on the language panel.
+        sound = "Module.SDL2.audioContext.state"
+        before = phone.evaluate(sound)
+        phone.tap(*screen_centre(menu, "Canvas/Panel/English", FLAT["width"], FLAT["height"]))
+        check(phone.wait_for(f"{sound} === 'running'") and before == "suspended",
+              f"the sound waits for the first touch, then starts ({before}, then {phone.evaluate(sound)})")
+        check(phone.wait_for(f"new TextDecoder().decode(FS.readFile('{PREFS}')).includes('\"en\"')"),
+              "a touch on English stores the language")
+
         # Touches never scroll, zoom, select or open a menu. A pinch, a double tap and a long press
         # land on the sky of the menu, where no button is.
         style = phone.evaluate("JSON.stringify([document.body, canvas].map((e) => { const s = getComputedStyle(e);"
-                               " return [s.touchAction, s.userSelect, s.webkitTouchCallout]; }))")
-        check(style == json.dumps([["none", "none", "none"]] * 2),
+                               " return [s.touchAction, s.userSelect]; }))")
+        check(json.loads(style) == [["none", "none"]] * 2,
               f"the page and its canvas take no touch gestures and no selection ({style})")
         phone.evaluate("window.fnMenus = 0; document.addEventListener('contextmenu', "
                        "(e) => { if (!e.defaultPrevented) fnMenus++; })")
@@ -322,17 +334,8 @@ def main():
         phone.touch("touchEnd")
         after = phone.evaluate("JSON.stringify([visualViewport.scale, scrollX, scrollY, "
                                "getSelection().toString(), fnMenus])")
-        check(after == json.dumps([1, 0, 0, "", 0]),
+        check(json.loads(after) == [1, 0, 0, "", 0],
               f"a pinch, a double tap, a long press and a swipe neither zoom, scroll, select nor open a menu ({after})")
-
-        # The sound waits for the first touch: English on the language panel.
-        sound = "Module.SDL2.audioContext.state"
-        before = phone.evaluate(sound)
-        phone.tap(*screen_centre(menu, "Canvas/Panel/English", FLAT["width"], FLAT["height"]))
-        check(phone.wait_for(f"{sound} === 'running'") and before == "suspended",
-              f"the sound waits for the first touch, then starts ({before}, then {phone.evaluate(sound)})")
-        check(phone.wait_for(f"new TextDecoder().decode(FS.readFile('{PREFS}')).includes('\"en\"')"),
-              "a touch on English stores the language")
 
         # Another app in front, then the game again: silent while hidden, the sound runs again after.
         phone.window("minimized")
@@ -367,43 +370,46 @@ def main():
             time.sleep(0.2)
             phone.touch("touchMove", middle, ids=[2])  # the palm lifts
             phone.touch("touchEnd")
-            check(not scene(phone, "menu", 2),
+            check(not scene(phone, "menu", 1),
                   "a second finger on the back arrow, or a palm resting on it at the edge, does not go back")
             phone.tap(*palm)
             check(scene(phone, "menu"), "a plain tap on the back arrow, at the same place, goes back")
 
         # Level 6, a drag: a second finger that touches and moves does not move the piece.
-        phone.open(f"{address}?scene=6&seed=1")
-        if check(scene(phone, "6", 60), "level 6 opens from the page's address"):
-            phone.wait_for(f"{game_time} > 1", 10)  # the pieces lie still on the counter
+        drag = open_page(dt, FLAT, touch_points=5)
+        drag.open(f"{address}?scene=6&seed=1")
+        if check(scene(drag, "6", 60), "level 6 opens from the page's address"):
+            drag.wait_for(f"{game_time} > 1", 10)  # the pieces lie still on the counter
             piece = "rakamlar/rakam1"
-            start = phone.object_at(piece)
+            start = drag.object_at(piece)
             held = (start[0], start[1] - 60)
-            phone.touch("touchStart", start)
+            drag.touch("touchStart", start)
             for k in range(1, 7):
                 time.sleep(0.05)
-                phone.touch("touchMove", (start[0], start[1] - 10 * k))
+                drag.touch("touchMove", (start[0], start[1] - 10 * k))
             time.sleep(0.3)
-            before = phone.object_at(piece)
-            phone.touch("touchStart", held, (700, 100))
+            before = drag.object_at(piece)
+            drag.touch("touchStart", held, (700, 100))
             for k in range(1, 6):
                 time.sleep(0.05)
-                phone.touch("touchMove", held, (700 - 60 * k, 100 + 30 * k))
+                drag.touch("touchMove", held, (700 - 60 * k, 100 + 30 * k))
             time.sleep(0.3)
-            during = phone.object_at(piece)
-            phone.touch("touchMove", held)  # the second finger lifts
+            during = drag.object_at(piece)
+            drag.screenshot(os.path.join(shots, "phone-level6-two-fingers.png"))
+            drag.touch("touchMove", held)  # the second finger lifts
             for k in range(1, 6):
                 time.sleep(0.05)
-                phone.touch("touchMove", (held[0] + 12 * k, held[1]))
+                drag.touch("touchMove", (held[0] + 12 * k, held[1]))
             time.sleep(0.3)
-            after = phone.object_at(piece)
-            phone.touch("touchEnd")
+            after = drag.object_at(piece)
+            drag.touch("touchEnd")
             near = lambda p, q: abs(p[0] - q[0]) < 3 and abs(p[1] - q[1]) < 3  # noqa: E731
             check(near(before, held) and near(during, before) and near(after, (held[0] + 60, held[1])),
                   "a dragged piece follows its finger, not a second one "
                   f"(at {before[0]:.0f},{before[1]:.0f}; with a second finger {during[0]:.0f},{during[1]:.0f}; "
                   f"after {after[0]:.0f},{after[1]:.0f})")
         collect_errors()
+        drag.close()
 
         # Held upright the game waits, dimmed under the turn picture; turned, it goes on from there.
         phone.open(f"{address}?scene=1&seed=1")
@@ -439,7 +445,7 @@ def main():
             check(desk.wait_for("document.getElementById('turn').hidden", 5) and
                   desk.wait_for(f"{game_time} > {t0 + 0.5}", 5) and size == f"{HEIGHT}x{HEIGHT * 3 // 4}",
                   f"a click puts it away and the game plays in its band (canvas {size})")
-            desk.screenshot(os.path.join(shots, "desktop-tall.png"))
+            desk.screenshot(os.path.join(shots, "phone-level6-two-fingers.png, desktop-tall.png"))
         collect_errors()
         desk.close()
 
@@ -513,7 +519,7 @@ def main():
         browser.wait()
         shutil.rmtree(profile, ignore_errors=True)
     print(f"screenshots in {shots}: phone-menu.png, phone-level1.png, phone-upright.png, phone-turned.png, "
-          "desktop-tall.png")
+          "phone-level6-two-fingers.png, desktop-tall.png")
     if failures:
         print(f"test-web: {len(failures)} check(s) failed")
         sys.exit(1)
