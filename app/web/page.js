@@ -157,14 +157,29 @@
   const screenUpright = () => screen.orientation ? screen.orientation.type.startsWith("portrait")
                                                  : screen.height > screen.width;
   const canTurn = () => fingers.matches && screenUpright();
+  // A resized canvas is blank until the game draws it again: the loop runs for that, then waits.
+  let paused = false;
+  let waiting = false;
+  let holds = 0;
   function showTurn() {
     if (!upright.matches) putAway = false;
     const show = started && upright.matches && (canTurn() || !putAway);
-    if (show === !turn.hidden) return;
     turn.hidden = !show;
-    if (show) window.Module.pauseMainLoop();
-    else window.Module.resumeMainLoop();
-    console.log(show ? "web: the game waits to be turned" : "web: the game goes on");
+    const hold = ++holds;
+    if (paused) window.Module.resumeMainLoop();
+    paused = false;
+    if (!show) {
+      if (waiting) console.log("web: the game goes on");
+      waiting = false;
+      return;
+    }
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      if (hold !== holds) return;
+      window.Module.pauseMainLoop();
+      paused = true;
+      if (!waiting) console.log("web: the game waits to be turned");
+      waiting = true;
+    }));
   }
   upright.addEventListener("change", showTurn);
   window.addEventListener("resize", showTurn);
@@ -181,16 +196,30 @@
     if (!("serviceWorker" in navigator)) return;
     navigator.serviceWorker.register("sw.js").then((registration) => {
       const takeOver = () => registration.waiting && registration.waiting.postMessage("take over");
+      // The browser looks for a newer worker at every visit, maybe before this page had started.
+      const watch = (worker) => {
+        let activated = false;
+        worker.addEventListener("statechange", () => {
+          if (worker.state === "installed") takeOver();
+          activated = activated || worker.state === "activated";
+          // Its install failed: a file did not come, or was not this build's.
+          if (worker.state === "redundant" && !activated)
+            console.log("web: the host's build could not be kept whole; " +
+                        (registration.active ? "the kept one stays" : "none is kept"));
+        });
+      };
       takeOver();
-      registration.addEventListener("updatefound", () => {
-        const worker = registration.installing;
-        worker.addEventListener("statechange", () => worker.state === "installed" && takeOver());
-      });
+      if (registration.installing) watch(registration.installing);
+      registration.addEventListener("updatefound", () => watch(registration.installing));
       return navigator.serviceWorker.ready;
-    }).then(() => caches.keys()).then((kept) => {
-      console.log("web: kept for offline play: " + kept.filter((k) => k.startsWith("first-numbers-")).join(" "));
-    }).catch((err) => console.warn("web: the page cannot be kept for offline play:", err));
+    }).then((registration) => registration.active.state === "activated" && sayKept())
+      .catch((err) => console.warn("web: the page cannot be kept for offline play:", err));
+    // A worker that has just taken over says so once the build before it is gone.
+    navigator.serviceWorker.addEventListener("message", (e) => e.data === "kept" && sayKept());
   }
+  const sayKept = () => caches.keys().then((kept) => {
+    console.log("web: kept for offline play: " + kept.filter((k) => k.startsWith("first-numbers-")).join(" "));
+  });
 
   const script = document.createElement("script");
   script.src = "first-numbers.js";

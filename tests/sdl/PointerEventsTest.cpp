@@ -56,16 +56,26 @@ std::vector<std::string> run(const std::vector<SDL_Event>& events, eng::PointerE
     return out;
 }
 
+// A run of events and what it gives.
+struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;
+    eng::PointerEvents::Frame frame;
+    std::vector<std::string> expected;
+};
+
+template <std::size_t N> void expectAll(const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.events, c.frame), c.expected);
+    }
+}
+
 } // namespace
 
 TEST(PointerEvents, MouseAndFirstTouchBecomeOnePointerInOutputPixels) {
     const eng::PointerEvents::Frame plain{1, 1280, 720}, dense{2, 2560, 1440};
-    struct Case {
-        const char* name;
-        std::vector<SDL_Event> events;
-        eng::PointerEvents::Frame frame;
-        std::vector<std::string> expected;
-    } cases[] = {
+    const Case cases[] = {
         {"left click",
          {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), mouseMove(15, 25),
           mouseButton(SDL_MOUSEBUTTONUP, 16, 26)},
@@ -104,10 +114,7 @@ TEST(PointerEvents, MouseAndFirstTouchBecomeOnePointerInOutputPixels) {
          plain,
          {"down 5,5"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(run(c.events, c.frame), c.expected);
-    }
+    expectAll(cases);
 }
 
 TEST(PointerEvents, LosingTheWindowCancelsAPressWhereItWas) {
@@ -145,12 +152,7 @@ TEST(PointerEvents, LosingTheWindowCancelsAPressWhereItWas) {
 TEST(PointerEvents, AStillTouchOnTheEdgeIsARestNotAPress) {
     const eng::PointerEvents::Frame plain{1, 1000, 500}, dense{2, 2000, 1000};
     const float edgeX = 0.02f, edgeY = 0.1f; // 20,50 points: inside the band
-    struct Case {
-        const char* name;
-        std::vector<SDL_Event> events;
-        eng::PointerEvents::Frame frame;
-        std::vector<std::string> expected;
-    } cases[] = {
+    const Case cases[] = {
         {"a quick tap on the edge is a tap",
          {finger(SDL_FINGERDOWN, 1, edgeX, edgeY, 0), finger(SDL_FINGERUP, 1, edgeX, edgeY, 300)},
          plain,
@@ -182,8 +184,5 @@ TEST(PointerEvents, AStillTouchOnTheEdgeIsARestNotAPress) {
          dense,
          {"down 1000,970", "cancel 1000,970", "down 1900,500", "up 1900,500"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(run(c.events, c.frame), c.expected);
-    }
+    expectAll(cases);
 }

@@ -146,7 +146,7 @@ class Page:
         return float(x), float(y)
 
     def evaluate(self, expression):
-        r = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+        r = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True, "awaitPromise": True})
         return r.get("result", {}).get("value")
 
     def stored_prefs(self):
@@ -416,7 +416,8 @@ def main():
         if check(scene(phone, "1", 60), "level 1 opens from the page's address"):
             phone.wait_for(f"{game_time} > 1", 10)
             phone.metrics(UPRIGHT)
-            shown = phone.wait_for("!document.getElementById('turn').hidden", 5)
+            shown = phone.wait_line(r"^web: the game waits to be turned$", 5) and \
+                phone.evaluate("!document.getElementById('turn').hidden")
             t0 = phone.evaluate(game_time)
             phone.tap(UPRIGHT["width"] / 2, UPRIGHT["height"] / 2)  # turning is what it waits for
             phone.wait_for("document.getAnimations().length > 0", 2)
@@ -445,7 +446,7 @@ def main():
             check(desk.wait_for("document.getElementById('turn').hidden", 5) and
                   desk.wait_for(f"{game_time} > {t0 + 0.5}", 5) and size == f"{HEIGHT}x{HEIGHT * 3 // 4}",
                   f"a click puts it away and the game plays in its band (canvas {size})")
-            desk.screenshot(os.path.join(shots, "phone-level6-two-fingers.png, desktop-tall.png"))
+            desk.screenshot(os.path.join(shots, "desktop-tall.png"))
         collect_errors()
         desk.close()
 
@@ -469,10 +470,54 @@ def main():
         if check(m is not None, "offline, the page starts" + (f" (first frame after {m.group(1)} ms)" if m else "")):
             check('"dil":"en"' in phone.stored_prefs(), "offline, the language chosen is still there")
             end = phone.wait_line(r"autoplay: level 1 (done in \d+ frames|failed: .*)", 300)
-            check(end is not None and end.group(1).startswith("done"),
-                  f"offline, level 1 plays to its end ({end.group(1) if end else 'no end'})")
-        dt.events[:] = [e for e in dt.events if e.get("sessionId") != phone.session or e.get("counted")]
-        server, _ = start_server(build, port)
+            if check(end is not None and end.group(1).startswith("done"),
+                     f"offline, level 1 plays to its end ({end.group(1) if end else 'no end'})"):
+                levels = [n for n in levels if n != "1"]  # won by its autoplay already
+        collect_errors()
+
+        # A newer build on the host: the next visit fetches it whole and it replaces the kept one.
+        newer = os.path.join(profile, "newer")
+        os.makedirs(newer)
+        for name in shipped(build):
+            shutil.copy(os.path.join(build, name), newer)
+        with open(os.path.join(newer, "page.css"), "a") as f:
+            f.write("/* a newer build */\n")
+        subprocess.run(["cmake", f"-DFOLDER={newer}", f"-DTEMPLATE={ROOT}/app/web/sw.js.in",
+                        "-DFILES=" + "|".join(shipped(build)[1:]), "-P", f"{ROOT}/app/web/OfflineFiles.cmake"],
+                       check=True)
+        with open(os.path.join(newer, "sw.js")) as f:
+            newer_name = re.search(r'^const BUILD = "(\w+)";', f.read(), re.M).group(1)
+        server, _ = start_server(newer, port)
+        phone.open(address)
+        kept = phone.wait_line(r"web: kept for offline play: first-numbers-" + newer_name + "$", 60)
+        check(kept is not None, f"a newer build on the host replaces the kept one whole ({newer_name} for {build_name})")
+        phone.open(address)
+        check(phone.wait_line(r"web: first frame", 60) is not None and
+              phone.wait_for("fetch('page.css').then((r) => r.text()).then((t) => t.includes('a newer build'))", 10),
+              "the next start is the newer build's")
+        collect_errors()
+
+        # A host half-way through publishing: its worker names a build whose files have not all come.
+        server.kill()
+        server.wait()
+        half = os.path.join(profile, "half")
+        shutil.copytree(newer, half)
+        with open(os.path.join(half, "page.css"), "a") as f:
+            f.write("/* the next build */\n")
+        subprocess.run(["cmake", f"-DFOLDER={half}", f"-DTEMPLATE={ROOT}/app/web/sw.js.in",
+                        "-DFILES=" + "|".join(shipped(build)[1:]), "-P", f"{ROOT}/app/web/OfflineFiles.cmake"],
+                       check=True)
+        with open(os.path.join(half, "page.css"), "a") as f:
+            f.write("/* not yet the next build */\n")
+        server, _ = start_server(half, port)
+        phone.open(address)
+        refused = phone.wait_line(r"web: the host's build could not be kept whole; the kept one stays", 60)
+        kept = phone.evaluate("caches.keys().then((k) => k.join(' '))")
+        check(refused is not None and kept == "first-numbers-" + newer_name,
+              f"a half-published build is not kept, and the whole one stays ({kept})")
+        server.kill()
+        server.wait()
+        server, _ = start_server(newer, port)
 
         # A browser without WebAssembly, or without WebGL, is told so in words.
         page = open_page(dt)
