@@ -1,6 +1,7 @@
 // Starts First Numbers in the page: checks what the browser has, takes the options of the address,
-// shows the download's progress, keeps the stored choices in the browser's storage, and wakes the
-// sound at the first touch.
+// shows the download's progress, keeps the stored choices in the browser's storage, wakes the sound
+// at the first touch and again when the page comes back, keeps the page for offline play, and lets
+// the game wait while a phone or tablet is held upright.
 "use strict";
 
 (function () {
@@ -9,6 +10,7 @@
   const status = document.getElementById("status");
   const problem = document.getElementById("problem");
   const canvas = document.getElementById("canvas");
+  const turn = document.getElementById("turn");
   // The game's log, for whoever looks at the page (its tests among them).
   const log = (window.fnLog = []);
   const prefsFolder = "/home/web_user/.config/first-numbers";
@@ -85,6 +87,9 @@
     if (line.startsWith("window: first frame")) {
       loading.hidden = true;
       console.log("web: first frame " + Math.round(performance.now()) + " ms after the page opened");
+      started = true;
+      showTurn();
+      keepOffline();
     }
   }
 
@@ -117,14 +122,104 @@
                                "İlk Sayılar bir hata yüzünden durdu. Yeniden oynamak için sayfayı yenileyin."),
   };
 
-  // Browsers let sound start only after a gesture, and a touch's start does not count as one.
+  // Browsers let sound start only after a gesture, and a touch's start does not count as one. A
+  // hidden page (another app in front) is silent; shown again, its sound goes on. A phone may have
+  // stopped it meanwhile ("interrupted"): the next touch wakes it as the first one did.
+  const sound = () => window.Module.SDL2 && window.Module.SDL2.audioContext;
+  let woken = false;
   const wakeSound = () => {
-    const ctx = window.Module.SDL2 && window.Module.SDL2.audioContext;
-    if (ctx && ctx.state === "suspended") ctx.resume();
+    const ctx = sound();
+    if (!ctx || document.hidden || ctx.state === "running" || ctx.state === "closed") return;
+    if (!woken) ctx.onstatechange = () => console.log("web: sound " + ctx.state);
+    woken = true;
+    ctx.resume();
   };
   for (const type of ["touchend", "pointerup", "click", "keydown"])
     window.addEventListener(type, wakeSound, true);
-  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  document.addEventListener("visibilitychange", () => {
+    const ctx = sound();
+    if (!woken || !ctx) return;
+    if (document.hidden) ctx.suspend();
+    else wakeSound();
+  });
+  window.addEventListener("pageshow", wakeSound);
+  for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart", "dblclick"])
+    document.addEventListener(type, (e) => e.preventDefault());
+  document.addEventListener("touchmove", (e) => e.preventDefault(), { passive: false });
+
+  // The scenes are landscape. Held upright, a phone or tablet shows a picture of turning it over the
+  // dimmed game, whose clock waits until it is turned. A window that turning cannot help (a desktop
+  // window made tall, a tablet's split screen) shows the picture too, and a tap puts it away.
+  let started = false;
+  let putAway = false;
+  const upright = window.matchMedia("(orientation: portrait)");
+  const fingers = window.matchMedia("(pointer: coarse)");
+  const screenUpright = () => screen.orientation ? screen.orientation.type.startsWith("portrait")
+                                                 : screen.height > screen.width;
+  const canTurn = () => fingers.matches && screenUpright();
+  // A resized canvas is blank until the game draws it again: the loop runs for that, then waits.
+  let paused = false;
+  let waiting = false;
+  let holds = 0;
+  function showTurn() {
+    if (!upright.matches) putAway = false;
+    const show = started && upright.matches && (canTurn() || !putAway);
+    turn.hidden = !show;
+    const hold = ++holds;
+    if (paused) window.Module.resumeMainLoop();
+    paused = false;
+    if (!show) {
+      if (waiting) console.log("web: the game goes on");
+      waiting = false;
+      return;
+    }
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      if (hold !== holds) return;
+      window.Module.pauseMainLoop();
+      paused = true;
+      if (!waiting) console.log("web: the game waits to be turned");
+      waiting = true;
+    }));
+  }
+  upright.addEventListener("change", showTurn);
+  window.addEventListener("resize", showTurn);
+  if (screen.orientation) screen.orientation.addEventListener("change", showTurn);
+  turn.addEventListener("click", () => {
+    if (canTurn()) return;
+    putAway = true;
+    showTurn();
+  });
+
+  // Once the game runs, its files are kept for offline play by the service worker. A newer build
+  // that it finds waits until then too, and takes over whole: this page has every file it needs.
+  function keepOffline() {
+    if (!("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.register("sw.js").then((registration) => {
+      const takeOver = () => registration.waiting && registration.waiting.postMessage("take over");
+      // The browser looks for a newer worker at every visit, maybe before this page had started.
+      const watch = (worker) => {
+        let activated = false;
+        worker.addEventListener("statechange", () => {
+          if (worker.state === "installed") takeOver();
+          activated = activated || worker.state === "activated";
+          // Its install failed: a file did not come, or was not this build's.
+          if (worker.state === "redundant" && !activated)
+            console.log("web: the host's build could not be kept whole; " +
+                        (registration.active ? "the kept one stays" : "none is kept"));
+        });
+      };
+      takeOver();
+      if (registration.installing) watch(registration.installing);
+      registration.addEventListener("updatefound", () => watch(registration.installing));
+      return navigator.serviceWorker.ready;
+    }).then((registration) => registration.active.state === "activated" && sayKept())
+      .catch((err) => console.warn("web: the page cannot be kept for offline play:", err));
+    // A worker that has just taken over says so once the build before it is gone.
+    navigator.serviceWorker.addEventListener("message", (e) => e.data === "kept" && sayKept());
+  }
+  const sayKept = () => caches.keys().then((kept) => {
+    console.log("web: kept for offline play: " + kept.filter((k) => k.startsWith("first-numbers-")).join(" "));
+  });
 
   const script = document.createElement("script");
   script.src = "first-numbers.js";

@@ -1,6 +1,8 @@
 // first-numbers in a web page: the page's repaint runs the frames, the stored choices live in the
 // browser's storage (the page mounts it over the preferences folder), and nothing offers to quit.
 #include "app/App.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Dump.h"
 
 #include <emscripten/emscripten.h>
 
@@ -40,6 +42,23 @@ void repaint() {
 }
 
 } // namespace
+
+// For the page's tests and whoever looks at a page in its browser's console, through Module.ccall:
+// the scene's state as `--dump` writes it, and where a world point shows in the page (CSS pixels,
+// "x y").
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fn_state() {
+    static std::string text;
+    text = eng::dumpState(app.engine()).dump();
+    return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* fn_page_point(float x, float y) {
+    static std::string text;
+    const eng::Vec2 px = eng::WorldView::of(app.engine()).worldToScreen({x, y});
+    const float density = app.engine().screen.density;
+    text = std::to_string(px.x / density) + " " + std::to_string(px.y / density);
+    return text.c_str();
+}
 
 int main(int argc, char** argv) {
     app.engine().hostCanQuit = false;

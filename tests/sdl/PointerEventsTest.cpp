@@ -30,9 +30,10 @@ SDL_Event mouseMove(int x, int y, Uint32 which = 0) {
     return e;
 }
 
-SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
+SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, Uint32 ms = 0) {
     SDL_Event e{};
     e.type = type;
+    e.tfinger.timestamp = ms;
     e.tfinger.fingerId = id;
     e.tfinger.x = x;
     e.tfinger.y = y;
@@ -44,26 +45,37 @@ std::vector<std::string> run(const std::vector<SDL_Event>& events, eng::PointerE
     eng::PointerEvents p;
     std::vector<std::string> out;
     for (const SDL_Event& e : events)
-        if (auto in = p.translate(e, frame)) {
-            const char* type = in->type == PointerType::Down ? "down"
-                               : in->type == PointerType::Up ? "up"
-                                                             : "move";
-            out.push_back(std::string(type) + " " + std::to_string(int(in->x)) + "," +
-                          std::to_string(int(in->y)));
+        for (const eng::PointerInput& in : p.translate(e, frame)) {
+            const char* type = in.type == PointerType::Down     ? "down"
+                               : in.type == PointerType::Up     ? "up"
+                               : in.type == PointerType::Cancel ? "cancel"
+                                                                : "move";
+            out.push_back(std::string(type) + " " + std::to_string(int(in.x)) + "," +
+                          std::to_string(int(in.y)));
         }
     return out;
+}
+
+// A run of events and what it gives.
+struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;
+    eng::PointerEvents::Frame frame;
+    std::vector<std::string> expected;
+};
+
+template <std::size_t N> void expectAll(const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.events, c.frame), c.expected);
+    }
 }
 
 } // namespace
 
 TEST(PointerEvents, MouseAndFirstTouchBecomeOnePointerInOutputPixels) {
     const eng::PointerEvents::Frame plain{1, 1280, 720}, dense{2, 2560, 1440};
-    struct Case {
-        const char* name;
-        std::vector<SDL_Event> events;
-        eng::PointerEvents::Frame frame;
-        std::vector<std::string> expected;
-    } cases[] = {
+    const Case cases[] = {
         {"left click",
          {mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), mouseMove(15, 25),
           mouseButton(SDL_MOUSEBUTTONUP, 16, 26)},
@@ -102,10 +114,7 @@ TEST(PointerEvents, MouseAndFirstTouchBecomeOnePointerInOutputPixels) {
          plain,
          {"down 5,5"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(run(c.events, c.frame), c.expected);
-    }
+    expectAll(cases);
 }
 
 TEST(PointerEvents, LosingTheWindowCancelsAPressWhereItWas) {
@@ -134,6 +143,46 @@ TEST(PointerEvents, LosingTheWindowCancelsAPressWhereItWas) {
         EXPECT_EQ(cancel->x, 30);
         EXPECT_EQ(cancel->y, 40);
         EXPECT_FALSE(p.cancel());
-        EXPECT_FALSE(p.translate(c.lift, frame)) << "already released";
+        EXPECT_TRUE(p.translate(c.lift, frame).empty()) << "already released";
     }
+}
+
+// A palm, or the hand that holds the device, rests on the edge while the other hand plays. The
+// window is 1000x500 points; the edge band is 32 points.
+TEST(PointerEvents, AStillTouchOnTheEdgeIsARestNotAPress) {
+    const eng::PointerEvents::Frame plain{1, 1000, 500}, dense{2, 2000, 1000};
+    const float edgeX = 0.02f, edgeY = 0.1f; // 20,50 points: inside the band
+    const Case cases[] = {
+        {"a quick tap on the edge is a tap",
+         {finger(SDL_FINGERDOWN, 1, edgeX, edgeY, 0), finger(SDL_FINGERUP, 1, edgeX, edgeY, 300)},
+         plain,
+         {"down 20,50", "up 20,50"}},
+        {"lifted after a rest it clicks nothing",
+         {finger(SDL_FINGERDOWN, 1, edgeX, edgeY, 0), finger(SDL_FINGERMOTION, 1, edgeX + 0.002f, edgeY, 500),
+          finger(SDL_FINGERUP, 1, edgeX + 0.002f, edgeY, 1500)},
+         plain,
+         {"down 20,50", "move 22,50", "cancel 22,50"}},
+        {"a finger that touches meanwhile takes over, and the palm's lift is ignored",
+         {finger(SDL_FINGERDOWN, 1, edgeX, edgeY, 0), finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f, 200),
+          finger(SDL_FINGERUP, 1, edgeX, edgeY, 300), finger(SDL_FINGERMOTION, 2, 0.6f, 0.5f, 400),
+          finger(SDL_FINGERUP, 2, 0.6f, 0.5f, 2000)},
+         plain,
+         {"down 20,50", "cancel 20,50", "down 500,250", "move 600,250", "up 600,250"}},
+        {"a touch that leaves the edge is a drag, held as long as it likes",
+         {finger(SDL_FINGERDOWN, 1, edgeX, edgeY, 0), finger(SDL_FINGERMOTION, 1, 0.2f, 0.5f, 100),
+          finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f, 200), finger(SDL_FINGERUP, 1, 0.2f, 0.5f, 3000)},
+         plain,
+         {"down 20,50", "move 200,250", "up 200,250"}},
+        {"a long still hold away from the edge is a release",
+         {finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, 0), finger(SDL_FINGERDOWN, 2, edgeX, edgeY, 100),
+          finger(SDL_FINGERUP, 1, 0.5f, 0.5f, 3000)},
+         plain,
+         {"down 500,250", "up 500,250"}},
+        {"the band counts in points on a dense screen",
+         {finger(SDL_FINGERDOWN, 1, 0.5f, 0.97f, 0), finger(SDL_FINGERUP, 1, 0.5f, 0.97f, 1000),
+          finger(SDL_FINGERDOWN, 2, 0.95f, 0.5f, 2000), finger(SDL_FINGERUP, 2, 0.95f, 0.5f, 3000)},
+         dense,
+         {"down 1000,970", "cancel 1000,970", "down 1900,500", "up 1900,500"}},
+    };
+    expectAll(cases);
 }

@@ -82,7 +82,10 @@ TEST_F(TapMapping, OnADenseScreenPointsBecomePixels) {
     engine.screen = {s.w * 2, s.h * 2, 2};
     eng::PointerEvents pointer;
     const eng::PointerEvents::Frame dense{2, float(s.w * 2), float(s.h * 2)};
-    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)})
-        frame({*pointer.translate(click(type, s.targetX, s.targetY), dense)});
+    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+        const auto in = pointer.translate(click(type, s.targetX, s.targetY), dense);
+        ASSERT_EQ(in.size(), 1u);
+        frame({in.front()});
+    }
     EXPECT_EQ(heard, (Heard{"down target", "up target"}));
 }

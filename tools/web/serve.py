@@ -1,29 +1,39 @@
 #!/usr/bin/env python3
-"""Serves the browser build (build-web/) on 127.0.0.1, compressed as a static host would.
+"""Serves the browser build (build-web/) on 127.0.0.1, compressed and revalidated (ETag) as a
+static host would.
 
 usage: serve.py [FOLDER] [--port N]   (port 0: any free one; the address is printed)
 """
 import argparse
 import gzip
 import http.server
+import json
 import os
+import re
 import sys
 
 TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
          ".css": "text/css; charset=utf-8", ".wasm": "application/wasm",
-         ".data": "application/octet-stream", ".png": "image/png"}
-SHIPPED = {"index.html", "page.js", "page.css", "first-numbers.js", "first-numbers.wasm",
-           "first-numbers.data"}
+         ".data": "application/octet-stream", ".png": "image/png", ".svg": "image/svg+xml",
+         ".webmanifest": "application/manifest+json"}
+
+
+def shipped(folder):
+    """The page's files: the service worker and every file it keeps (the build writes their list into it)."""
+    with open(os.path.join(folder, "sw.js")) as f:
+        m = re.search(r"^const FILES = (\{.*?\});$", f.read(), re.M | re.S)
+    return ["sw.js"] + list(json.loads(m.group(1)))
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
     folder = "."
+    files = set()
     compressed = {}
 
     def do_GET(self):
         name = self.path.split("?", 1)[0].lstrip("/") or "index.html"
         # Only the page's own files: nothing else in the build folder is on offer.
-        if name not in SHIPPED:
+        if name not in self.files:
             self.send_error(404)
             return
         path = os.path.join(self.folder, name)
@@ -33,7 +43,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except OSError:
             self.send_error(404)
             return
+        stat = os.stat(path)
+        tag = '"%x-%x"' % (stat.st_mtime_ns, stat.st_size)
+        if tag in self.headers.get("If-None-Match", ""):
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return
         self.send_response(200)
+        self.send_header("ETag", tag)
         self.send_header("Content-Type", TYPES.get(os.path.splitext(name)[1], "application/octet-stream"))
         self.send_header("Cache-Control", "no-cache")
         if "gzip" in self.headers.get("Accept-Encoding", ""):
@@ -57,8 +75,9 @@ def main():
     parser.add_argument("--port", type=int, default=8080)
     a = parser.parse_args()
     Handler.folder = os.path.abspath(a.folder)
-    if not os.path.isfile(os.path.join(Handler.folder, "index.html")):
-        sys.exit(f"serve: no index.html in {Handler.folder}; run `make web` first")
+    if not os.path.isfile(os.path.join(Handler.folder, "sw.js")):
+        sys.exit(f"serve: no sw.js in {Handler.folder}; run `make web` first")
+    Handler.files = set(shipped(Handler.folder))
     server = http.server.ThreadingHTTPServer(("127.0.0.1", a.port), Handler)
     print(f"serving First Numbers on http://127.0.0.1:{server.server_port}/", flush=True)
     try:

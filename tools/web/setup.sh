@@ -31,7 +31,8 @@ ensure_packages() {
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-ensure_packages emscripten chromium dpkg-dev python3 cmake ninja-build
+# gcc, pkg-config and SDL2_image for the small tool that rasterises the home-screen icons.
+ensure_packages emscripten chromium dpkg-dev python3 cmake ninja-build gcc pkg-config libsdl2-image-dev
 ensure_sources
 
 # One source package a library: name, then the CMake options of its WebAssembly build.

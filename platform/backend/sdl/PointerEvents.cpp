@@ -2,12 +2,22 @@
 
 namespace eng {
 
-std::optional<PointerInput> PointerEvents::emit(PointerType type, float x, float y) {
-    last_ = {x, y};
-    return PointerInput{type, x, y};
+namespace {
+
+bool nearEdge(Vec2 at, const PointerEvents::Frame& f) {
+    const float band = PointerEvents::kEdgeBand * f.pointScale;
+    return at.x < band || at.y < band || at.x > f.width - band || at.y > f.height - band;
 }
 
-std::optional<PointerInput> PointerEvents::translate(const SDL_Event& e, const Frame& f) {
+} // namespace
+
+PointerInput PointerEvents::emit(PointerType type, Vec2 at) {
+    last_ = at;
+    return PointerInput{type, at.x, at.y};
+}
+
+std::vector<PointerInput> PointerEvents::translate(const SDL_Event& e, const Frame& f) {
+    std::vector<PointerInput> out;
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -16,33 +26,51 @@ std::optional<PointerInput> PointerEvents::translate(const SDL_Event& e, const F
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
         if (down == mouseDown_) break;
         mouseDown_ = down;
-        return emit(down ? PointerType::Down : PointerType::Up, float(e.button.x) * f.pointScale,
-                    float(e.button.y) * f.pointScale);
+        out.push_back(emit(down ? PointerType::Down : PointerType::Up,
+                           {float(e.button.x) * f.pointScale, float(e.button.y) * f.pointScale}));
+        break;
     }
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
-        return emit(PointerType::Move, float(e.motion.x) * f.pointScale, float(e.motion.y) * f.pointScale);
-    case SDL_FINGERDOWN:
-        if (fingerDown_ || mouseDown_) break;
+        out.push_back(
+            emit(PointerType::Move, {float(e.motion.x) * f.pointScale, float(e.motion.y) * f.pointScale}));
+        break;
+    case SDL_FINGERDOWN: {
+        if (mouseDown_ || (fingerDown_ && !resting_)) break;
+        if (fingerDown_) out.push_back(*cancel()); // the palm gives way
+        const Vec2 at{e.tfinger.x * f.width, e.tfinger.y * f.height};
         fingerDown_ = true;
         finger_ = e.tfinger.fingerId;
-        return emit(PointerType::Down, e.tfinger.x * f.width, e.tfinger.y * f.height);
+        resting_ = nearEdge(at, f);
+        landed_ = at;
+        landedAt_ = e.tfinger.timestamp;
+        out.push_back(emit(PointerType::Down, at));
+        break;
+    }
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
+    case SDL_FINGERUP: {
         if (!fingerDown_ || e.tfinger.fingerId != finger_) break;
-        fingerDown_ = e.type == SDL_FINGERMOTION;
-        return emit(fingerDown_ ? PointerType::Move : PointerType::Up, e.tfinger.x * f.width,
-                    e.tfinger.y * f.height);
+        const Vec2 at{e.tfinger.x * f.width, e.tfinger.y * f.height};
+        if ((at - landed_).length() > Input::kDragThreshold * f.pointScale) resting_ = false;
+        if (e.type == SDL_FINGERMOTION) {
+            out.push_back(emit(PointerType::Move, at));
+            break;
+        }
+        fingerDown_ = false;
+        const bool rested = resting_ && e.tfinger.timestamp - landedAt_ >= kRestMs;
+        out.push_back(emit(rested ? PointerType::Cancel : PointerType::Up, at));
+        break;
+    }
     default:
         break;
     }
-    return std::nullopt;
+    return out;
 }
 
 std::optional<PointerInput> PointerEvents::cancel() {
     if (!mouseDown_ && !fingerDown_) return std::nullopt;
     mouseDown_ = fingerDown_ = false;
-    return emit(PointerType::Cancel, last_.x, last_.y);
+    return emit(PointerType::Cancel, last_);
 }
 
 } // namespace eng

@@ -99,13 +99,12 @@ void SdlWindowBackend::toggleFullscreen() {
 
 bool SdlWindowBackend::pollEvents(Engine& engine) {
     std::vector<PointerInput> pointer;
-    auto add = [&](std::optional<PointerInput> p) {
-        if (!p) return;
+    auto add = [&](const PointerInput& p) {
         // Moves between two frames only matter where they end.
-        if (p->type == PointerType::Move && !pointer.empty() && pointer.back().type == PointerType::Move)
-            pointer.back() = *p;
+        if (p.type == PointerType::Move && !pointer.empty() && pointer.back().type == PointerType::Move)
+            pointer.back() = p;
         else
-            pointer.push_back(*p);
+            pointer.push_back(p);
     };
     bool open = true;
     SDL_Event e;
@@ -123,8 +122,9 @@ bool SdlWindowBackend::pollEvents(Engine& engine) {
                 updateScreen(engine), exposed_ = true;
             else if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
                 exposed_ = true;
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                add(pointer_.cancel());
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                if (auto cancelled = pointer_.cancel()) add(*cancelled);
+            }
             break;
         case SDL_RENDER_TARGETS_RESET:
             compositor_->forget();
@@ -134,7 +134,8 @@ bool SdlWindowBackend::pollEvents(Engine& engine) {
             painter_ = std::make_unique<DrawListPainter>(renderer_, engine, &rasters_);
             break;
         default:
-            add(pointer_.translate(e, frame_));
+            for (const PointerInput& p : pointer_.translate(e, frame_))
+                add(p);
         }
     }
     for (const PointerInput& p : pointer)
