@@ -54,12 +54,12 @@
   };
   const scene = option("scene", /^(menu|[1-9][0-9]?)$/);
   const lang = option("lang", /^(tr|en)$/);
-  const seed = option("seed", /^[0-9]{1,9}$/);
+  const seed = option("seed", /^[0-9]{1,20}$/);
   const autoplay = option("autoplay", /^(|1|win|lose)$/);
   const speed = option("speed", /^[1-9][0-9]?$/);
   if (scene) args.push("--scene", scene);
   if (lang) args.push("--lang", lang);
-  if (seed) args.push("--seed", seed);
+  if (seed && BigInt(seed) < 2n ** 64n) args.push("--seed", seed); // a seed the game logged
   if (autoplay !== null) args.push(autoplay === "lose" ? "--autoplay=lose" : "--autoplay");
 
   // One copy into the browser's storage at a time; a write during one is copied after it.
