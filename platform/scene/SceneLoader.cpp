@@ -195,6 +195,9 @@ std::unique_ptr<Scene> readSceneFile(Engine& engine, const std::string& name) {
         }
     }
     ctx.resolveRefs(scene->root(), false);
+    for (const auto& [by, check] : engine.registry.sceneChecks())
+        if (const std::string lacks = check(name, scene->root()); !lacks.empty())
+            throw LoadError(ctx.file + ": " + lacks);
     engine.assets().checkAssets(scene->root(), ctx.file);
     return scene;
 }
