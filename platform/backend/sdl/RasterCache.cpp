@@ -119,11 +119,12 @@ int RasterCache::openEntry(const std::string& path) const {
     if (::lstat(path.c_str(), &st) != 0) return -1;
     // Only a plain file of this folder: a pipe would block the start, a link read what lies outside.
     // Neither follows links nor waits, also when the entry changes between the look and the open.
-    const int fd =
-        S_ISREG(st.st_mode) ? ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
-    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
-    if (fd >= 0) ::close(fd);
-    if (::lstat(path.c_str(), &st) != 0) return -1;
+    if (S_ISREG(st.st_mode)) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return -1; // unreadable: the entry made again is renamed over it
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+        ::close(fd);
+    }
     if (log_) log_->line("render: the picture cache's " + path + " is not a plain file; it is made again");
     std::error_code e;
     fs::remove_all(path, e); // the new entry takes its place
