@@ -14,8 +14,10 @@ AssetsFolder findAssets(const std::string& given, const fs::path& installed, con
         if (fs::is_directory(given, ec)) out.found = given;
         return out;
     }
+    // Beside the program first: an older install under the build's prefix must not shadow the copy
+    // that is running.
     const fs::path bin = program.parent_path();
-    for (const fs::path& place : {installed, bin / ".." / "share" / "first-numbers", bin / ".." / "assets"}) {
+    for (const fs::path& place : {bin / ".." / "share" / "first-numbers", bin / ".." / "assets", installed}) {
         if (place.empty()) continue;
         const fs::path p = place.lexically_normal();
         out.tried.push_back(p);

@@ -1,7 +1,7 @@
 #pragma once
-// Where the game's assets are: the folder given on the command line, else the one the build was
-// made to install into, else one beside the running program (an install under another prefix, a
-// relocated copy, a build tree).
+// Where the game's assets are: the folder given on the command line, else one beside the running
+// program (an install under any prefix, a relocated copy, a build tree), else the one the build was
+// made to install into.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -11,12 +11,49 @@
 
 namespace fn {
 
+const std::vector<OptionHelp>& optionHelp() {
+    static const std::vector<OptionHelp> options = {
+        {"--scene NAME", "the scene to open: menu (the default) or a level, 1 to 12"},
+        {"--assets DIR", "read scenes, pictures, sounds and fonts from DIR instead of the installed ones"},
+        {"--lang tr|en", "store the language of the spoken numbers, as the language panel does"},
+        {"--seed N", "the seed of the game's random draws, to play a run again"},
+        {"--prefs FILE",
+         "the stored choices' file, instead of first-numbers/prefs.json in the user's config folder"},
+        {"--window WxH", "the window's size in pixels, each side 64 to 16384 (default 1280x720)"},
+        {"--fullscreen", "start full screen; F11 toggles it"},
+        {"--headless", "no window and no sound, a fixed frame time of 1/60 s: runs repeat exactly"},
+        {"--frames N | --seconds S", "stop after N frames or S seconds"},
+        {"--autoplay[=lose]",
+         "play the level as a child would, to its end (or, with =lose, to a loss); exit 0 when done"},
+        {"--replay FILE", "play back the pointer events of a recording"},
+        {"--record FILE", "record the pointer events of the run"},
+        {"--screenshot FILE.png", "write the last frame as a picture"},
+        {"--dump FILE.json", "write the scene's state at the end"},
+        {"--log FILE", "also write the diagnostic log to FILE"},
+        {"--sound-log FILE", "write one line per sound played"},
+        {"--help", "show this and exit"},
+    };
+    return options;
+}
+
 const char* usage() {
-    return "usage: first-numbers [--scene NAME] [--assets DIR] [--lang tr|en] [--seed N] [--prefs FILE]\n"
-           "                     [--window WxH] [--fullscreen] [--headless] [--frames N | --seconds S]\n"
-           "                     [--autoplay[=lose]] [--replay FILE] [--record FILE] [--screenshot "
-           "FILE.png]\n"
-           "                     [--dump FILE.json] [--log FILE] [--sound-log FILE] [--help]\n";
+    static const std::string text = [] {
+        const std::string lead = "usage: first-numbers ";
+        std::string out = lead, line;
+        for (const OptionHelp& o : optionHelp()) {
+            const std::string item = std::string("[") + o.synopsis + "]";
+            if (!line.empty() && lead.size() + line.size() + 1 + item.size() > 100) {
+                out += line + "\n" + std::string(lead.size(), ' ');
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + item;
+        }
+        out += line + "\n\n";
+        for (const OptionHelp& o : optionHelp())
+            out += "  " + std::string(o.synopsis) + "\n      " + o.meaning + "\n";
+        return out;
+    }();
+    return text.c_str();
 }
 
 namespace {

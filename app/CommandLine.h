@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fn {
 
@@ -32,6 +33,14 @@ struct ParseResult {
 };
 
 ParseResult parseCommandLine(int argc, const char* const* argv);
+// The synopsis and every option's meaning (--help), made from optionHelp().
 const char* usage();
+
+// Each option as --help and the manual page show it: its synopsis ("--scene NAME") and meaning.
+struct OptionHelp {
+    const char* synopsis;
+    const char* meaning;
+};
+const std::vector<OptionHelp>& optionHelp();
 
 } // namespace fn

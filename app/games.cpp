@@ -11,6 +11,7 @@
 #include "games/runner/runnerGame.h"
 #include "games/tracing/tracingGame.h"
 #include "pieces/registerPieces.h"
+#include "platform/core/SceneObject.h"
 #include "shell/registerShell.h"
 
 #include <map>
@@ -51,6 +52,18 @@ void registerGame(eng::Registry& r) {
             if (auto [it, fresh] = sceneOwner.emplace(s, g->name); !fresh)
                 throw std::logic_error("games: scene \"" + s + "\" is claimed by both " + it->second +
                                        " and " + g->name);
+    r.setSceneCheck("games", [](const std::string& scene, const eng::SceneObject& root) {
+        const GameEntry* g = gameForScene(scene);
+        if (!g) return std::string();
+        std::string lacks;
+        for (const GameEntry::Need& n : g->needs) {
+            if (n.scene != scene) continue;
+            const eng::SceneObject* o = root.child(n.object);
+            if (!o || !o->getByTypeName(n.component))
+                lacks += (lacks.empty() ? "\"" : ", \"") + n.object + "\" with " + n.component;
+        }
+        return lacks.empty() ? lacks : "the " + g->name + " game needs " + lacks + " to start";
+    });
     registerShell(r);
     registerPieces(r);
     for (const GameEntry* g : games())

@@ -5,9 +5,14 @@
 #include "platform/core/AssetStore.h"
 #include "platform/input/ReplayFile.h"
 #include "platform/scene/SceneLoader.h"
+#ifdef FN_HAVE_SDL
+#include "platform/backend/sdl/RasterCache.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 
@@ -129,11 +134,36 @@ void replay(const std::string& bytes) {
     }
 }
 
+#ifdef FN_HAVE_SDL
+// A picture-cache entry, read as the cache reads its own files, under the key its header names (a
+// file under another key is not even opened). One that reads holds the pixels its header promises.
+void raster(const std::string& bytes) {
+    auto& w = workspace();
+    w.write("entry.raster", bytes);
+    std::uint64_t key = 0;
+    if (bytes.size() >= 16) std::memcpy(&key, bytes.data() + 8, sizeof key);
+    const int fd = ::open((w.root / "entry.raster").c_str(), O_RDONLY | O_CLOEXEC);
+    auto read = eng::RasterCache::readEntry(fd, key);
+    ::close(fd);
+    if (!read) return;
+    const std::size_t pixels = std::size_t(read->surface->w) * read->surface->h * 4;
+    if (read->surface->pitch != read->surface->w * 4 || bytes.size() < pixels) {
+        std::fprintf(stderr, "raster: an entry read as more pixels than it holds\n");
+        std::abort();
+    }
+    SDL_FreeSurface(read->surface);
+}
+#endif
+
 } // namespace
 
 const std::vector<Reader>& readers() {
     static const std::vector<Reader> all = {
-        {"scene", scene}, {"template", templ}, {"clip", clip}, {"prefs", prefs}, {"replay", replay}};
+        {"scene", scene},   {"template", templ}, {"clip", clip}, {"prefs", prefs}, {"replay", replay},
+#ifdef FN_HAVE_SDL
+        {"raster", raster},
+#endif
+    };
     return all;
 }
 

@@ -11,7 +11,7 @@ struct Reader {
     void (*read)(const std::string& bytes);
 };
 
-// scene, template, clip, prefs, replay.
+// scene, template, clip, prefs, replay, and raster (a picture-cache entry) where SDL is built.
 const std::vector<Reader>& readers();
 const Reader* reader(const std::string& name);
 

@@ -6,7 +6,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 found_any=0
-for reader in scene template clip prefs replay; do
+for reader in scene template clip prefs replay raster; do
   corpus=build-fuzz/corpus/$reader
   found=fuzz/found/$reader
   mkdir -p "$corpus" "$found"

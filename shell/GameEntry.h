@@ -15,6 +15,12 @@ namespace fn {
 struct GameEntry {
     std::string name;                // its folder under games/
     std::vector<std::string> scenes; // the level scenes it plays
+    // What one of its scenes must hold for the game to start at all: the object at a path from the
+    // scene root, carrying a component of a type. A scene that lacks one is refused as it loads.
+    struct Need {
+        std::string scene, object, component;
+    };
+    std::vector<Need> needs;
     void (*registerTypes)(eng::Registry&) = nullptr;
     // Its autoplay player for one of its scenes; null when the scene has no such play (most levels
     // cannot be lost).

@@ -1,5 +1,5 @@
-// Where the game finds its assets when --assets does not say: the build's install folder, then
-// beside its program, as installed under another prefix or as a build tree.
+// Where the game finds its assets when --assets does not say: beside its program, as installed under
+// any prefix or as a build tree, then the build's install folder.
 #include "app/AssetsFolder.h"
 #include "tests/EngineTestKit.h"
 
@@ -19,15 +19,19 @@ TEST(AssetsFolder, TheFirstPlaceHoldingTheScenesWinsAndAMissOfAllNamesEveryPlace
         fs::path expected; // empty: none found
     };
     const Case cases[] = {
-        {"the build's install folder",
+        {"the build's install folder", {"usr/share/first-numbers"}, r / "usr/bin/fn", installed},
+        {"an install elsewhere, over an older one in the build's prefix",
          {"usr/share/first-numbers", "opt/share/first-numbers"},
          r / "opt/bin/fn",
-         installed},
-        {"an install under another prefix",
-         {"opt/share/first-numbers"},
-         r / "opt/bin/fn",
          r / "opt/share/first-numbers"},
-        {"a build tree", {"src/assets"}, r / "src/build/fn", r / "src/assets"},
+        {"a build tree, over an install in the build's prefix",
+         {"usr/share/first-numbers", "src/assets"},
+         r / "src/build/fn",
+         r / "src/assets"},
+        {"a moved program, found by the build's prefix",
+         {"usr/share/first-numbers"},
+         r / "src/build/fn",
+         installed},
         {"nowhere", {}, r / "src/build/fn", {}},
     };
     for (const Case& c : cases) {
@@ -40,7 +44,7 @@ TEST(AssetsFolder, TheFirstPlaceHoldingTheScenesWinsAndAMissOfAllNamesEveryPlace
         EXPECT_EQ(found.found, c.expected);
         if (c.expected.empty()) {
             EXPECT_EQ(found.tried,
-                      (std::vector<fs::path>{installed, r / "src/share/first-numbers", r / "src/assets"}));
+                      (std::vector<fs::path>{r / "src/share/first-numbers", r / "src/assets", installed}));
         }
     }
     fs::create_directories(r / "given");

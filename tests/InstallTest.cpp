@@ -1,11 +1,17 @@
 // The game installed into a scratch prefix: everything it loads is there, it starts from another
-// folder and plays a level, its menu entry and description validate, and the uninstall takes
-// everything away again.
+// folder and plays a level, its menu entry, description and manual page validate, and the uninstall
+// takes away all it made and nothing else. And the Debian package of the same build: Debian's
+// checker finds nothing to say, and it installs in at most 4 MiB.
+#include "app/CommandLine.h"
 #include "tests/GameTestKit.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,21 +34,39 @@ std::uintmax_t treeSize(const fs::path& dir) {
     return n;
 }
 
+bool have(const char* tool) { return sh(std::string("command -v ") + tool + " > /dev/null") == 0; }
+
 class InstallTest : public ::testing::Test {
   protected:
-    // `cmake --install` writes its manifest into the build folder: the developer's own is put back.
+    // An install, and a package's, write their manifest into the build folder: one at a time, and the
+    // developer's own is put back.
+    InstallTest()
+        : lock_(::open((fs::path(FN_BINARY_DIR) / "install_manifest.lock").c_str(),
+                       O_CREAT | O_RDWR | O_CLOEXEC, 0644)) {
+        if (lock_ >= 0) ::flock(lock_, LOCK_EX);
+    }
+    ~InstallTest() override {
+        if (lock_ >= 0) ::close(lock_);
+    }
+    struct KeptManifest {
+        KeptManifest() : had(fs::exists(path)), kept(had ? slurp(path) : "") {}
+        ~KeptManifest() {
+            if (had)
+                std::ofstream(path, std::ios::binary) << kept;
+            else
+                fs::remove(path);
+        }
+        const fs::path path = fs::path(FN_BINARY_DIR) / "install_manifest.txt";
+        const bool had;
+        const std::string kept;
+    };
     void SetUpInstall() {
-        const fs::path manifest = fs::path(FN_BINARY_DIR) / "install_manifest.txt";
-        const bool had = fs::exists(manifest);
-        const std::string kept = had ? slurp(manifest) : "";
+        const KeptManifest developers;
         installed = sh(std::string("'") + FN_CMAKE + "' --install '" + FN_BINARY_DIR + "' --prefix '" +
                        prefix.string() + "' --strip > '" + out.file("install.txt") + "' 2>&1") == 0;
-        if (fs::exists(manifest)) fs::copy_file(manifest, out.file("manifest.txt"));
-        if (had)
-            std::ofstream(manifest, std::ios::binary) << kept;
-        else
-            fs::remove(manifest);
+        if (fs::exists(developers.path)) fs::copy_file(developers.path, out.file("manifest.txt"));
     }
+    int lock_;
     testkit::TempDir out;
     fs::path prefix = out.path() / "prefix";
     bool installed = false;
@@ -50,6 +74,10 @@ class InstallTest : public ::testing::Test {
 
 // One install for every check: two at once would share the build folder's manifest.
 TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsValidatesAndUninstallsCleanly) {
+    // Folders the prefix had before: the uninstall leaves them, empty or not.
+    fs::create_directories(prefix / "share/applications");
+    fs::create_directories(prefix / "bin");
+    std::ofstream(prefix / "bin/other-game") << "#!/bin/sh\n";
     SetUpInstall();
     ASSERT_TRUE(installed) << slurp(out.file("install.txt"));
     const fs::path share = prefix / "share";
@@ -69,6 +97,9 @@ TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsValidatesAndUninstallsCle
     for (const fs::path& p :
          {share / "applications" / (id + ".desktop"), share / "metainfo" / (id + ".metainfo.xml"),
           share / "icons/hicolor/scalable/apps" / (id + ".svg")})
+        EXPECT_TRUE(fs::exists(p)) << p;
+    for (const fs::path& p : {share / "man/man6/first-numbers.6.gz", share / "doc/first-numbers/copyright",
+                              share / "doc/first-numbers/changelog.gz"})
         EXPECT_TRUE(fs::exists(p)) << p;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         EXPECT_TRUE(fs::exists(share / "icons/hicolor" / (std::to_string(size) + "x" + std::to_string(size)) /
@@ -90,12 +121,16 @@ TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsValidatesAndUninstallsCle
         const char* tool;
         std::string command;
     };
+    // The manual page lists every option that --help does.
+    const std::string man = "man --warnings -l '" + (share / "man/man6/first-numbers.6.gz").string() + "'";
     for (const Check& c :
          {Check{"desktop-file-validate",
                 "desktop-file-validate '" + (share / "applications" / (id + ".desktop")).string() + "'"},
           Check{"appstreamcli", "appstreamcli validate --no-net --pedantic '" +
-                                    (share / "metainfo" / (id + ".metainfo.xml")).string() + "'"}}) {
-        if (sh(std::string("command -v ") + c.tool + " > /dev/null") != 0) {
+                                    (share / "metainfo" / (id + ".metainfo.xml")).string() + "'"},
+          Check{"man",
+                "MANWIDTH=200 " + man + " 2>&1 | tee '" + out.file("man.txt") + "' | (! grep -q warning)"}}) {
+        if (!have(c.tool)) {
             std::printf("install test: %s is not installed, so it was not run\n", c.tool);
             continue;
         }
@@ -103,14 +138,73 @@ TEST_F(InstallTest, TheInstalledGameHasAllItLoadsStartsValidatesAndUninstallsCle
             << slurp(out.file("check.txt"));
     }
 
+    if (have("man")) {
+        const std::string page = slurp(out.file("man.txt"));
+        for (const fn::OptionHelp& o : fn::optionHelp()) {
+            const std::string option =
+                std::string(o.synopsis).substr(0, std::string(o.synopsis).find_first_of(" ["));
+            EXPECT_NE(page.find(option), std::string::npos) << option;
+            EXPECT_NE(page.find(o.meaning), std::string::npos) << o.meaning;
+        }
+    }
+
     ASSERT_EQ(sh(std::string("'") + FN_CMAKE + "' -DMANIFEST='" + out.file("manifest.txt") + "' -P '" +
                  FN_SOURCE_DIR + "/tools/uninstall.cmake' > /dev/null"),
               0);
     std::vector<std::string> left;
     for (const auto& e : fs::recursive_directory_iterator(prefix))
-        if (!e.is_directory()) left.push_back(e.path().string());
-    EXPECT_EQ(left, std::vector<std::string>{});
-    EXPECT_FALSE(fs::exists(share / "first-numbers"));
+        left.push_back(fs::relative(e.path(), prefix).string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"bin", "bin/other-game", "share", "share/applications"}))
+        << "what the install made goes, and nothing else";
+}
+
+// The Debian package of this build, as `make package` makes it for /usr.
+TEST_F(InstallTest, ThePackagePassesDebiansCheckerAndInstallsInFourMebibytes) {
+    if (!have("dpkg-deb") || !have("dpkg-shlibdeps")) GTEST_SKIP() << "no dpkg-dev to build a package with";
+    {
+        const KeptManifest developers;
+        ASSERT_EQ(
+            sh("cd '" + out.path().string() + "' && cpack -G DEB --config '" + FN_BINARY_DIR +
+               "/CPackConfig.cmake' -B '" + out.path().string() +
+               "' -D CPACK_INSTALL_PREFIX=/usr -D CPACK_PACKAGING_INSTALL_PREFIX=/usr > cpack.txt 2>&1"),
+            0)
+            << slurp(out.file("cpack.txt"));
+    }
+    fs::path deb;
+    for (const auto& e : fs::directory_iterator(out.path()))
+        if (e.path().extension() == ".deb") deb = e.path();
+    ASSERT_FALSE(deb.empty());
+    const auto field = [&](const std::string& name) {
+        sh("dpkg-deb -f '" + deb.string() + "' " + name + " > '" + out.file("field.txt") + "'");
+        std::string v = slurp(out.file("field.txt"));
+        return v.substr(0, v.find('\n'));
+    };
+    EXPECT_EQ(field("Section"), "education");
+    EXPECT_EQ(
+        slurp(fs::path(FN_SOURCE_DIR) / "desktop/changelog").find("first-numbers (" + field("Version") + ")"),
+        0u)
+        << "the changelog's latest entry is the package's version";
+#ifdef NDEBUG // an optimised build: a debug or sanitized game is many times larger
+    EXPECT_LE(std::stol(field("Installed-Size")), 4096) << "KiB: over 4 MiB installed";
+#endif
+    sh("dpkg-deb -c '" + deb.string() + "' > '" + out.file("contents.txt") + "'");
+    const std::string contents = slurp(out.file("contents.txt"));
+    for (const char* path :
+         {"./usr/bin/first-numbers", "./usr/share/man/man6/first-numbers.6.gz",
+          "./usr/share/doc/first-numbers/copyright", "./usr/share/doc/first-numbers/changelog.gz"})
+        EXPECT_NE(contents.find(std::string(path) + "\n"), std::string::npos) << path;
+    EXPECT_EQ(contents.find("-> /"), std::string::npos)
+        << "a link from the game's folder into /usr is relative";
+
+    if (!have("lintian")) {
+        std::printf("package test: lintian is not installed, so it was not run\n");
+        return;
+    }
+    sh("lintian '" + deb.string() + "' > '" + out.file("lintian.txt") + "' 2>&1");
+    const std::string said = slurp(out.file("lintian.txt"));
+    EXPECT_EQ(said.find("E: "), std::string::npos) << said;
+    EXPECT_EQ(said.find("W: "), std::string::npos) << said;
 }
 
 } // namespace

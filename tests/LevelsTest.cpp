@@ -8,10 +8,14 @@
 #include "platform/scene/Dump.h"
 #include "tests/GameTestKit.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Level {
     const fn::GameEntry* game;
@@ -106,6 +110,69 @@ TEST_P(LevelsTest, TwoRunsWithOneSeedGiveOneDump) {
     ASSERT_EQ(a.result.status, fn::AutoplayPlayer::Status::Done) << a.result.reason;
     EXPECT_EQ(a.result.frames, b.frames);
     EXPECT_EQ(a.dump, eng::dumpState(other.engine));
+}
+
+// Each thing the game needs, taken out of the shipped scene (its component alone, or its top object
+// with all in it): the scene is refused with a message naming it, and the scene before keeps running.
+TEST_P(LevelsTest, ALevelLackingWhatItsGameNeedsIsRefusedNamingIt) {
+    const std::string scene = GetParam().scene;
+    const fs::path shipped = testkit::shippedAssets();
+    const auto doc = nlohmann::json::parse(std::ifstream(shipped / "scenes" / (scene + ".json")));
+    testkit::TempDir assets;
+    for (const auto& e : fs::directory_iterator(shipped))
+        if (e.path().filename() != "scenes")
+            fs::create_symlink(e.path(), assets.path() / e.path().filename());
+    fs::create_directories(assets.path() / "scenes");
+    fs::copy_file(shipped / "scenes/menu.json", assets.path() / "scenes/menu.json");
+    engine.assets().setRoot(assets.path().string());
+    const auto refusal = [&](const nlohmann::json& without) {
+        assets.write("scenes/" + scene + ".json", without.dump());
+        EXPECT_TRUE(engine.loadSceneNow("menu"));
+        const bool loaded = engine.loadSceneNow(scene);
+        EXPECT_EQ(engine.activeSceneName(), loaded ? scene : "menu");
+        return loaded ? std::string("(loaded)") : lastLine();
+    };
+    const auto named = [](nlohmann::json& o) -> std::string {
+        return o.value("name", o.value("template", ""));
+    };
+    int needs = 0;
+    for (const fn::GameEntry::Need& need : GetParam().game->needs) {
+        if (need.scene != scene) continue;
+        ++needs;
+        SCOPED_TRACE(need.object);
+        auto without = doc;
+        nlohmann::json* list = &without["objects"];
+        nlohmann::json* holder = nullptr;
+        for (std::size_t from = 0; from <= need.object.size(); from = need.object.find('/', from) + 1) {
+            const std::string step = need.object.substr(from, need.object.find('/', from) - from);
+            const auto it =
+                std::find_if(list->begin(), list->end(), [&](auto& o) { return named(o) == step; });
+            ASSERT_NE(it, list->end()) << step;
+            holder = &*it;
+            if (need.object.find('/', from) == std::string::npos) break;
+            list = &(*holder)["children"];
+        }
+        auto& components = (*holder)["components"];
+        const auto kept = components.size();
+        components.erase(std::remove_if(components.begin(), components.end(),
+                                        [&](const auto& c) { return c.value("type", "") == need.component; }),
+                         components.end());
+        ASSERT_LT(components.size(), kept) << "the scene file itself holds the component";
+        EXPECT_NE(refusal(without).find("scenes/" + scene + ".json: the " + GetParam().game->name +
+                                        " game needs \"" + need.object + "\" with " + need.component +
+                                        " to start"),
+                  std::string::npos)
+            << lastLine();
+
+        without = doc;
+        auto& objects = without["objects"];
+        const std::string top = need.object.substr(0, need.object.find('/'));
+        objects.erase(
+            std::remove_if(objects.begin(), objects.end(), [&](auto& o) { return named(o) == top; }),
+            objects.end());
+        EXPECT_NE(refusal(without).find("\"" + top), std::string::npos) << lastLine();
+    }
+    EXPECT_GT(needs, 0) << "the game's entry names nothing its scene needs";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelsTest, ::testing::ValuesIn(levels()), levelName);

@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth clang-format desktop-file-utils appstream file
+  xvfb xauth clang-format desktop-file-utils appstream file lintian
   fonts-sil-andika fonts-quicksand
 )
 missing=()

@@ -1,11 +1,18 @@
 # Removes what an install wrote, as listed in its manifest: cmake -DMANIFEST=FILE -P tools/uninstall.cmake
-# The game's own folders (share/first-numbers) go too once nothing but empty folders is left in them.
+# The folders the install made (listed with a trailing "/") go too once nothing is left in them, and
+# so do the game's own folders (share/first-numbers) once nothing but empty folders is left in them;
+# a folder that held anything else stays.
 if(NOT MANIFEST OR NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "uninstall: no install manifest \"${MANIFEST}\" (install first)")
 endif()
 file(STRINGS "${MANIFEST}" files)
 set(own_dirs)
+set(made_dirs)
 foreach(f IN LISTS files)
+  if(f MATCHES "^(.*)/$")
+    list(APPEND made_dirs "${CMAKE_MATCH_1}")
+    continue()
+  endif()
   if(EXISTS "${f}" OR IS_SYMLINK "${f}")
     file(REMOVE "${f}")
     message(STATUS "removed ${f}")
@@ -19,6 +26,15 @@ foreach(d IN LISTS own_dirs)
   file(GLOB_RECURSE left LIST_DIRECTORIES false "${d}/*")
   if(NOT left)
     file(REMOVE_RECURSE "${d}")
+    message(STATUS "removed ${d}")
+  endif()
+endforeach()
+# The deepest first, so that a folder emptied of its folders goes too.
+list(SORT made_dirs ORDER DESCENDING)
+foreach(d IN LISTS made_dirs)
+  file(GLOB left LIST_DIRECTORIES true "${d}/*" "${d}/.*")
+  if(IS_DIRECTORY "${d}" AND NOT IS_SYMLINK "${d}" AND NOT left)
+    file(REMOVE_RECURSE "${d}") # empty, as just seen
     message(STATUS "removed ${d}")
   endif()
 endforeach()

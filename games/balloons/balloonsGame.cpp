@@ -10,6 +10,7 @@ namespace fn {
 const GameEntry balloonsGame{
     .name = "balloons",
     .scenes = {"1"},
+    .needs = {{"1", "yonetici", "balonYonetici"}},
     .registerTypes =
         [](eng::Registry& r) {
             r.add<balonYonetici>("balonYonetici");

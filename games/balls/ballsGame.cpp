@@ -9,6 +9,7 @@ namespace fn {
 const GameEntry ballsGame{
     .name = "balls",
     .scenes = {"2"},
+    .needs = {{"2", "parcalar", "topYonetici"}},
     .registerTypes =
         [](eng::Registry& r) {
             r.add<topYonetici>("topYonetici");

@@ -10,6 +10,7 @@ namespace fn {
 const GameEntry cardsGame{
     .name = "cards",
     .scenes = {"3"},
+    .needs = {{"3", "Canvas", "NumaraBulma"}},
     .registerTypes =
         [](eng::Registry& r) {
             r.add<NumaraBulma>("NumaraBulma");

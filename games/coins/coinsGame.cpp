@@ -12,6 +12,7 @@ namespace fn {
 const GameEntry coinsGame{
     .name = "coins",
     .scenes = {"7"},
+    .needs = {{"7", "yonetici", "paraYonetici"}},
     .registerTypes =
         [](eng::Registry& r) {
             r.add<paraYonetici>("paraYonetici");

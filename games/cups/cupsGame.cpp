@@ -16,6 +16,7 @@ namespace fn {
 const GameEntry cupsGame{
     .name = "cups",
     .scenes = {"11"},
+    .needs = {{"11", "Canvas", "kupsifirla"}, {"11", "kup/kup2", "dokunbirak"}},
     .registerTypes =
         [](eng::Registry& r) {
             r.add<dokunbirak>("dokunbirak");

@@ -12,6 +12,7 @@ namespace fn {
 const GameEntry fruitGame{
     .name = "fruit",
     .scenes = {"6"},
+    .needs = {{"6", "parcalar", "meyveYonetici"}},
     .registerTypes =
         [](eng::Registry& r) {
             r.add<meyveYonetici>("meyveYonetici");

@@ -9,6 +9,7 @@ namespace fn {
 const GameEntry puzzleGame{
     .name = "puzzle",
     .scenes = {"8", "12"},
+    .needs = {{"8", "tahta", "puzzleStart"}, {"12", "tahta", "puzzleStart"}},
     .registerTypes =
         [](eng::Registry& r) {
             r.add<puzzleStart>("puzzleStart");

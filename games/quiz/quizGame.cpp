@@ -14,6 +14,7 @@ namespace fn {
 const GameEntry quizGame{
     .name = "quiz",
     .scenes = {"4", "5"},
+    .needs = {{"4", "Canvas/1", "startpanel"}, {"5", "Canvas/Soru", "sayiBul"}},
     .registerTypes =
         [](eng::Registry& r) {
             r.add<startpanel>("startpanel");

@@ -10,6 +10,7 @@ namespace fn {
 const GameEntry runnerGame{
     .name = "runner",
     .scenes = {"9"},
+    .needs = {{"9", "player", "playerHedef"}},
     .registerTypes =
         [](eng::Registry& r) {
             r.add<playerHedef>("playerHedef");

@@ -12,6 +12,7 @@ namespace fn {
 const GameEntry tracingGame{
     .name = "tracing",
     .scenes = {"10"},
+    .needs = {{"10", "rakamsayici", "rakamsayici"}},
     .registerTypes =
         [](eng::Registry& r) {
             r.add<YazimKontrol>("YazimKontrol");

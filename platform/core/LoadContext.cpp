@@ -6,10 +6,27 @@
 namespace eng {
 
 std::string LoadContext::where() const {
-    std::string w;
-    for (const auto& p : path_)
-        w += "/" + p;
-    return w.empty() ? "/" : w;
+    const auto joined = [&](std::size_t from) {
+        std::string w;
+        for (std::size_t i = from; i < path_.size(); ++i)
+            w += (i > from ? "/" : "") + path_[i];
+        return w;
+    };
+    const std::string pointer = "/" + joined(0);
+    std::string object, component;
+    std::size_t from = 0;
+    for (const Name& n : names_) {
+        if (n.component)
+            component = n.name;
+        else
+            object += (object.empty() ? "" : "/") + n.name, component.clear();
+        from = n.depth;
+    }
+    if (object.empty()) return pointer;
+    const std::string rest = joined(from);
+    std::string named = object + (component.empty() ? "" : ", " + component);
+    if (!rest.empty()) named += (component.empty() ? ", " : ".") + rest;
+    return named + " (" + pointer + ")";
 }
 
 void LoadContext::fail(const std::string& message) const {

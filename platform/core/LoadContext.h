@@ -25,11 +25,17 @@ class LoadContext {
     std::string file;
     std::size_t objects = 0; // made so far by the file, template contents included
 
-    // JSON pointer of the value being read ("/objects/2/components/0/speed").
+    // The value being read: by the path of its object and its component's type where it lies in
+    // one, and by its JSON pointer ("player, playerHedef.hedef (/objects/6/components/2/hedef)").
     std::string where() const;
     void push(const std::string& key) { path_.push_back(key); }
     void push(std::size_t index) { path_.push_back(std::to_string(index)); }
     void pop() { path_.pop_back(); }
+    // The object or component whose keys are read next (see NameStep).
+    void enter(std::string name, bool component) {
+        names_.push_back({path_.size(), std::move(name), component});
+    }
+    void leave() { names_.pop_back(); }
     [[noreturn]] void fail(const std::string& message) const;
 
     // Object references are paths resolved once the whole tree is built. Until then a reference
@@ -48,7 +54,13 @@ class LoadContext {
         std::string path;
         std::string where;
     };
+    struct Name {
+        std::size_t depth; // of the JSON pointer where it begins
+        std::string name;
+        bool component;
+    };
     std::vector<std::string> path_;
+    std::vector<Name> names_;
     std::vector<Pending> refs_;
 };
 
@@ -57,6 +69,18 @@ struct PathStep {
     template <class K> PathStep(LoadContext& ctx, K key) : ctx(ctx) { ctx.push(key); }
     ~PathStep() { ctx.pop(); }
     LoadContext& ctx;
+};
+
+// RAII: the object (by its name) or component (by its type) being read; no name, no step.
+struct NameStep {
+    NameStep(LoadContext& ctx, std::string name, bool component) : ctx(ctx), named(!name.empty()) {
+        if (named) ctx.enter(std::move(name), component);
+    }
+    ~NameStep() {
+        if (named) ctx.leave();
+    }
+    LoadContext& ctx;
+    bool named;
 };
 
 using RemapTable = std::unordered_map<const SceneObject*, SceneObject*>;

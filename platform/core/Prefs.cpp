@@ -1,9 +1,9 @@
 #include "platform/core/Prefs.h"
 
+#include "platform/core/FileReplace.h"
 #include "platform/core/Log.h"
 #include "platform/core/ShallowJson.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +17,21 @@
 namespace eng {
 
 namespace fs = std::filesystem;
+
+namespace {
+// Where a path's chain of links ends (the path itself when it is no link), also when the last target
+// does not exist yet; nothing for a loop or a chain too long.
+std::optional<fs::path> linkTarget(fs::path path) {
+    std::error_code ec;
+    for (int hops = 0; hops < 40; ++hops) {
+        if (!fs::is_symlink(path, ec)) return path;
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) return std::nullopt;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return std::nullopt;
+}
+} // namespace
 
 std::string Prefs::defaultPath() {
     const auto absolute = [](const char* var) -> std::optional<fs::path> {
@@ -37,6 +52,9 @@ std::string Prefs::defaultPath() {
 void Prefs::open(const std::string& path) {
     path_ = path;
     read(path, true);
+    // What writers killed mid-write left beside the file (where a link leads, it is written there).
+    if (const auto target = path.empty() ? std::nullopt : linkTarget(path))
+        removeStaleParts(target->parent_path(), target->filename().string());
     std::error_code ec;
     // Write permission as the file's mode gives it, also to a user whom the system lets write anyway.
     readOnly_ = !path.empty() && fs::is_regular_file(path, ec) &&
@@ -159,21 +177,6 @@ nlohmann::json Prefs::toJson() const {
     return doc;
 }
 
-namespace {
-// Where a path's chain of links ends (the path itself when it is no link), also when the last target
-// does not exist yet; nothing for a loop or a chain too long.
-std::optional<fs::path> linkTarget(fs::path path) {
-    std::error_code ec;
-    for (int hops = 0; hops < 40; ++hops) {
-        if (!fs::is_symlink(path, ec)) return path;
-        const fs::path next = fs::read_symlink(path, ec);
-        if (ec) return std::nullopt;
-        path = next.is_absolute() ? next : path.parent_path() / next;
-    }
-    return std::nullopt;
-}
-} // namespace
-
 // Over the size limit, only the declared keys are kept: the rest goes, with one log line.
 bool Prefs::fitOrDropForeign(std::string& text) {
     if (text.size() <= kMaxBytes) return true;
@@ -206,19 +209,12 @@ void Prefs::save() {
     }
     const fs::path& target = *found;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string tmp = target.string() + ".tmp";
     std::string text = toJson().dump() + "\n";
     if (!fitOrDropForeign(text)) return;
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = f && std::fflush(f) == 0 && ok;
-    ok = f && fsync(fileno(f)) == 0 && ok;
-    if (f) std::fclose(f);
-    if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) {
+    if (replaceFile(target, {text}, true)) {
         if (onWritten) onWritten();
         return;
     }
-    std::remove(tmp.c_str());
     log_.line("prefs: cannot write " + path_);
 }
 

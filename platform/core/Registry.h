@@ -118,9 +118,17 @@ class Registry {
     std::unique_ptr<Component> create(const std::string& name) const;
     std::vector<std::string> names() const;
 
+    // What a scene must hold beyond the rules of its file (a level, what its game needs to start):
+    // a check gives what the named scene lacks, or "" when it may run. Every scene read runs them;
+    // one that lacks something is refused. Setting a check again under its name replaces it.
+    using SceneCheck = std::function<std::string(const std::string& scene, const SceneObject& root)>;
+    void setSceneCheck(const std::string& name, SceneCheck check) { sceneChecks_[name] = std::move(check); }
+    const std::map<std::string, SceneCheck>& sceneChecks() const { return sceneChecks_; }
+
   private:
     bool claimed(const std::string& name, std::type_index type) const;
 
+    std::map<std::string, SceneCheck> sceneChecks_;
     std::map<std::string, std::unique_ptr<TypeInfo>> types_;
     std::map<std::type_index, const TypeInfo*> byType_;
 };

@@ -42,6 +42,12 @@ void countObjects(std::size_t more, LoadContext& ctx) {
         ctx.fail("the file makes more than " + std::to_string(maxObjects) + " objects");
 }
 
+// The name an object will have, for messages about it: its keys are read in no set order.
+std::string nameOf(const json& j, const std::string& otherwise) {
+    const auto it = j.find("name");
+    return it != j.end() && it->is_string() ? it->get<std::string>() : otherwise;
+}
+
 void readComponents(const json& list, SceneObject& obj, LoadContext& ctx, bool mergeByType) {
     if (!list.is_array()) ctx.fail("expected a list of components");
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -50,6 +56,7 @@ void readComponents(const json& list, SceneObject& obj, LoadContext& ctx, bool m
         if (!j.is_object()) ctx.fail("expected a component ({\"type\": ...})");
         if (!j.contains("type") || !j["type"].is_string()) ctx.fail("a component needs a \"type\"");
         const std::string type = j["type"].get<std::string>();
+        NameStep named(ctx, type, true);
         Component* c = mergeByType ? obj.getByTypeName(type) : nullptr;
         if (!c) {
             auto made = ctx.engine.registry.create(type);
@@ -161,12 +168,14 @@ void readObject(const json& j, SceneObject& parent, LoadContext& ctx, int depth)
             countObjects(size.objects, ctx);
         }
         SceneObject& inst = parent.addChild(copyHierarchy(ctx.engine, *proto));
+        NameStep named(ctx, nameOf(j, proto->name), false);
         readProperties(j, inst, ctx, true, depth);
         return;
     }
     if (!j.contains("name")) ctx.fail("an object needs a \"name\"");
     countObjects(1, ctx);
     SceneObject& obj = parent.addChild(std::make_shared<SceneObject>());
+    NameStep named(ctx, nameOf(j, ""), false);
     readProperties(j, obj, ctx, false, depth);
 }
 
@@ -186,6 +195,9 @@ std::unique_ptr<Scene> readSceneFile(Engine& engine, const std::string& name) {
         }
     }
     ctx.resolveRefs(scene->root(), false);
+    for (const auto& [by, check] : engine.registry.sceneChecks())
+        if (const std::string lacks = check(name, scene->root()); !lacks.empty())
+            throw LoadError(ctx.file + ": " + lacks);
     engine.assets().checkAssets(scene->root(), ctx.file);
     return scene;
 }

@@ -1,6 +1,7 @@
 // Power cut in the middle of a write: a child process rewrites the stored choices in a loop and is
 // killed with SIGKILL at random moments; the file read back is always one whole state that was
-// written, never a torn one.
+// written, never a torn one. And two games started at once, both writing: each file read is one
+// writer's whole state.
 #include "platform/core/Random.h"
 #include "tests/EngineTestKit.h"
 
@@ -75,6 +76,54 @@ TEST(PrefsKillTest, AKilledWriterLeavesTheOldOrTheNewFile) {
         last = sayac;
     }
     EXPECT_EQ(advanced, 120) << "every kill comes after a whole write";
+}
+
+// Two games at once (a double click on the menu entry), each starting and writing its own value
+// over and over while a third reads: every read finds one writer's whole file, never a torn or
+// mixed one, and no temporary file is left.
+TEST(PrefsKillTest, TwoWritersAtOnceEachLeaveAWholeFile) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.json");
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] != 0) continue;
+        eng::Log log;
+        log.setEcho(false);
+        for (int i = 0; i < 300; ++i) {
+            eng::Prefs prefs(log);
+            prefs.open(path);
+            prefs.setString("pad", std::string(kPadding.size(), w ? 'b' : 'a'));
+        }
+        std::_Exit(log.contains("cannot write") ? 2 : 0);
+    }
+    int reads = 0, running = 2;
+    while (running > 0) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        if (!text.empty()) {
+            const auto doc = nlohmann::json::parse(text, nullptr, false);
+            ASSERT_TRUE(doc.is_object() && doc.contains("pad")) << "a torn file after " << reads << " reads";
+            const std::string pad = doc["pad"];
+            ASSERT_TRUE(pad == std::string(kPadding.size(), 'a') || pad == std::string(kPadding.size(), 'b'))
+                << "a mixed file after " << reads << " reads";
+            ++reads;
+        }
+        for (pid_t& w : writers) {
+            int status = 0;
+            if (w > 0 && waitpid(w, &status, WNOHANG) == w) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer could not write";
+                w = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_GT(reads, 0);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"prefs.json"});
 }
 
 } // namespace

@@ -286,23 +286,23 @@ TEST_F(PartialPaint, RastersComeBackFromTheDiskCacheAndADamagedOneIsMadeAgain) {
     ASSERT_EQ(kept.size(), 3u) << "the wall, and the ball at two sizes";
     EXPECT_EQ(differing(*paintedWithCache(), fresh, 320, 200), 0) << "read back";
 
-    const auto size = std::filesystem::file_size(kept[0]);
+    const auto slurp = [&] {
+        std::ifstream in(kept[0], std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string whole = slurp();
     const std::string damages[] = {"a flipped pixel", "a flipped header byte", "cut short",
                                    "not a raster at all"};
     for (const std::string& damage : damages) {
         SCOPED_TRACE(damage);
-        std::string bytes;
-        {
-            std::ifstream in(kept[0], std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), {});
-        }
+        std::string bytes = whole;
         if (damage == "a flipped pixel") bytes[bytes.size() - 7] ^= 0x5a;
         if (damage == "a flipped header byte") bytes[36] ^= 0x01; // the opaque part's box
         if (damage == "cut short") bytes.resize(bytes.size() / 2);
         if (damage == "not a raster at all") bytes = "<svg>";
         std::ofstream(kept[0], std::ios::binary) << bytes;
         EXPECT_EQ(differing(*paintedWithCache(), fresh, 320, 200), 0);
-        EXPECT_EQ(std::filesystem::file_size(kept[0]), size) << "made again";
+        EXPECT_TRUE(slurp() == whole) << "made again, not shown as it was";
     }
     EXPECT_FALSE(eng::RasterCache("").find("<svg/>", 10)) << "no folder keeps nothing";
 }

@@ -8,7 +8,9 @@ SPEECH_LEVEL=-1   # dBFS peak of spoken clips
 SPEECH_SPEED=130  # words a minute: slow enough for small children
 SPEECH_PITCH=50   # espeak's middle pitch; clips that need more pass -p
 FX_LEVEL=-3       # dBFS peak of effects: headroom for the game's mixer
-QUALITY=6         # Vorbis quality; lower settings smear clicks audibly
+QUALITY=6         # Vorbis quality of effects; lower settings smear clicks audibly
+SPEECH_QUALITY=3  # of spoken clips: a voice has no clicks to smear, and its
+                  # clips come out a quarter smaller
 
 # sox with fixed random seed; any clipping warning fails the build, since a
 # clipped intermediate would be baked into the clip.
@@ -40,14 +42,15 @@ layer() {
   sx -m "${inputs[@]}" "$work/$name.wav"
 }
 
-# encode SRC DEST LEVEL [EFFECTS...]  -> mono OGG peaking at LEVEL dBFS
+# encode SRC DEST LEVEL [EFFECTS...]  -> mono OGG peaking at LEVEL dBFS, at
+# the Vorbis quality $quality (speech) or else $QUALITY
 # Vorbis overshoots the peak it is fed by up to a dB or so; each retry aims
 # lower by the overshoot so the decoded clip keeps its headroom.
 encode() {
   local src=$1 dest=$2 level=$3 aim=$3 peak
   shift 3
   for _ in 1 2 3 4; do
-    sx "$src" -c 1 -r "$RATE" -C "$QUALITY" "$dest" "$@" norm "$aim"
+    sx "$src" -c 1 -r "$RATE" -C "${quality:-$QUALITY}" "$dest" "$@" norm "$aim"
     peak=$(sox "$dest" -n stats 2>&1 | awk '$1 == "Pk" && $2 == "lev" { print $4 }')
     aim=$(awk -v p="$peak" -v l="$level" -v a="$aim" 'BEGIN { if (p - l > 0.1) printf "%.2f", a - (p - l) }')
     [[ -n $aim ]] || return 0
@@ -63,7 +66,8 @@ finish() {
 # TEXT may be espeak phonemes in [[...]] where the spelling stresses badly.
 # Silence is trimmed at 0.1%: a higher threshold clips soft word endings.
 speak() {
-  local dest=$1 voice=$2 text=$3 options=()
+  # encode sees this quality (bash scopes locals dynamically)
+  local dest=$1 voice=$2 text=$3 options=() quality=$SPEECH_QUALITY
   shift 3
   while (($#)) && [[ $1 != -- ]]; do
     options+=("$1")

@@ -122,10 +122,9 @@ TEST_F(StateMachineTest, StatesAndTransitionsSaveAsTheyLoad) {
 }
 
 TEST_F(StateMachineTest, BadStatesAndTransitionsAreRefused) {
-    const std::string at = "scenes/sm.json: /objects/0/components/1/";
     struct Case {
         const char* fields;
-        const char* message; // after `at`
+        std::string message; // the place below the component, then what is wrong
     };
     const Case cases[] = {
         {R"("states": [{"nmae": "idle"}])", "states/0/nmae: unknown key \"nmae\""},
@@ -150,7 +149,11 @@ TEST_F(StateMachineTest, BadStatesAndTransitionsAreRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
         EXPECT_FALSE(loadScene(c.fields));
-        EXPECT_THAT(engine.log.lines().back(), ::testing::HasSubstr(at + c.message));
+        const std::size_t colon = c.message.find(": ");
+        EXPECT_THAT(engine.log.lines().back(),
+                    ::testing::HasSubstr("scenes/sm.json: balon, StateMachine." + c.message.substr(0, colon) +
+                                         " (/objects/0/components/1/" + c.message.substr(0, colon) + ")" +
+                                         c.message.substr(colon)));
     }
 }
 

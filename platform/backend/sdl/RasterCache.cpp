@@ -1,12 +1,17 @@
 #include "platform/backend/sdl/RasterCache.h"
 
 #include "platform/backend/sdl/SurfaceLimits.h"
+#include "platform/core/FileReplace.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -59,10 +64,24 @@ std::uint64_t keyOf(const std::string& bytes, int height) {
     return hashOf(bytes.data(), bytes.size(), std::uint64_t(height) << 32 | sizeof(Header));
 }
 
+bool readAll(int fd, void* data, std::size_t size) {
+    auto* p = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::read(fd, p, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= std::size_t(n);
+    }
+    return true;
+}
+
 } // namespace
 
-RasterCache::RasterCache(std::string folder) : folder_(std::move(folder)) {
-    if (!folder_.empty()) trim();
+RasterCache::RasterCache(std::string folder, Log* log) : folder_(std::move(folder)), log_(log) {
+    if (folder_.empty()) return;
+    removeStaleParts(folder_);
+    trim();
 }
 
 std::string RasterCache::defaultFolder() {
@@ -86,25 +105,48 @@ std::optional<RasterCache::Raster> RasterCache::find(const std::string& bytes, i
     if (folder_.empty()) return std::nullopt;
     const std::uint64_t key = keyOf(bytes, height);
     const std::string path = pathFor(key);
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    Header h{};
-    SDL_Surface* s = nullptr;
-    bool ok = std::fread(&h, sizeof h, 1, f) == 1 && !std::memcmp(h.magic, kMagic, sizeof kMagic) &&
-              h.key == key && h.w > 0 && h.h > 0 && h.w <= kMaxSurfaceSide && h.h <= kMaxSurfaceSide &&
-              SDL_BYTESPERPIXEL(h.format) == 4 && !SDL_ISPIXELFORMAT_FOURCC(h.format);
-    const std::size_t size = ok ? std::size_t(h.w) * h.h * 4 : 0;
+    const int fd = openEntry(path);
+    if (fd < 0) return std::nullopt;
+    auto raster = readEntry(fd, key);
+    ::close(fd);
     std::error_code e;
-    ok = ok && fs::file_size(path, e) == sizeof h + size; // before making room for the pixels
-    if (ok) s = SDL_CreateRGBSurfaceWithFormat(0, int(h.w), int(h.h), 32, h.format);
-    ok = s && s->pitch == int(h.w) * 4 && std::fread(s->pixels, 1, size, f) == size &&
+    if (raster) fs::last_write_time(path, fs::file_time_type::clock::now(), e); // used now: trimmed last
+    return raster;
+}
+
+int RasterCache::openEntry(const std::string& path) const {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return -1;
+    // Only a plain file of this folder: a pipe would block the start, a link read what lies outside.
+    // Neither follows links nor waits, also when the entry changes between the look and the open.
+    if (S_ISREG(st.st_mode)) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return -1; // unreadable: the entry made again is renamed over it
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+        ::close(fd);
+    }
+    if (log_) log_->line("render: the picture cache's " + path + " is not a plain file; it is made again");
+    std::error_code e;
+    fs::remove_all(path, e); // the new entry takes its place
+    return -1;
+}
+
+std::optional<RasterCache::Raster> RasterCache::readEntry(int fd, std::uint64_t key) {
+    struct stat st {};
+    Header h{};
+    bool ok = ::fstat(fd, &st) == 0 && readAll(fd, &h, sizeof h) &&
+              !std::memcmp(h.magic, kMagic, sizeof kMagic) && h.key == key && h.w > 0 && h.h > 0 &&
+              h.w <= kMaxSurfaceSide && h.h <= kMaxSurfaceSide && SDL_BYTESPERPIXEL(h.format) == 4 &&
+              !SDL_ISPIXELFORMAT_FOURCC(h.format);
+    const std::size_t size = ok ? std::size_t(h.w) * h.h * 4 : 0;
+    ok = ok && std::uintmax_t(st.st_size) == sizeof h + size; // before making room for the pixels
+    SDL_Surface* s = ok ? SDL_CreateRGBSurfaceWithFormat(0, int(h.w), int(h.h), 32, h.format) : nullptr;
+    ok = s && s->pitch == int(h.w) * 4 && readAll(fd, s->pixels, size) &&
          sealOf(h, s->pixels, size) == h.checksum;
-    std::fclose(f);
     if (!ok) {
         if (s) SDL_FreeSurface(s);
         return std::nullopt;
     }
-    fs::last_write_time(path, fs::file_time_type::clock::now(), e); // used now: trimmed last
     return Raster{s, {h.opaque[0], h.opaque[1], h.opaque[2], h.opaque[3]}};
 }
 
@@ -120,17 +162,11 @@ void RasterCache::keep(const std::string& bytes, int height, SDL_Surface* surfac
     h.opaque[0] = opaque.x, h.opaque[1] = opaque.y, h.opaque[2] = opaque.w, h.opaque[3] = opaque.h;
     const std::size_t size = std::size_t(surface->w) * std::size_t(surface->h) * 4;
     h.checksum = sealOf(h, surface->pixels, size);
-    // Written aside and renamed, so that a run reading it meanwhile never sees half of it.
-    const std::string path = pathFor(h.key);
-    const std::string part = path + ".part" + std::to_string(getpid());
-    std::FILE* f = std::fopen(part.c_str(), "wb");
-    if (!f) return;
-    const bool written =
-        std::fwrite(&h, sizeof h, 1, f) == 1 && std::fwrite(surface->pixels, 1, size, f) == size;
-    if (std::fclose(f) == 0 && written)
-        fs::rename(part, path, e);
-    else
-        fs::remove(part, e);
+    // A run reading it meanwhile never sees half of it.
+    replaceFile(pathFor(h.key),
+                {std::string_view(reinterpret_cast<const char*>(&h), sizeof h),
+                 std::string_view(static_cast<const char*>(surface->pixels), size)},
+                false);
 }
 
 void RasterCache::trim() const {

@@ -12,10 +12,13 @@ namespace eng {
 // damaged entry reads as none, and the picture is rasterised and kept again; a folder that cannot
 // be written keeps nothing. The folder is trimmed to its oldest-used entries' expense when it grows
 // past a limit.
+class Log;
+
 class RasterCache {
   public:
-    // An empty folder keeps nothing.
-    explicit RasterCache(std::string folder);
+    // An empty folder keeps nothing. An entry that is no plain file (a link, pipe, device or folder)
+    // is never opened: it is removed, with a line in `log`, and made again.
+    explicit RasterCache(std::string folder, Log* log = nullptr);
     // $XDG_CACHE_HOME/first-numbers/pictures, or ~/.cache/first-numbers/pictures; empty when
     // neither is set.
     static std::string defaultFolder();
@@ -29,11 +32,16 @@ class RasterCache {
 
     static constexpr std::uintmax_t kMaxBytes = 256u << 20;
 
+    // The entry for `key` in an open file: nothing unless it is whole and its seal matches.
+    static std::optional<Raster> readEntry(int fd, std::uint64_t key);
+
   private:
     std::string pathFor(std::uint64_t key) const;
+    int openEntry(const std::string& path) const; // a descriptor, or -1
     void trim() const;
 
     std::string folder_;
+    Log* log_;
 };
 
 } // namespace eng

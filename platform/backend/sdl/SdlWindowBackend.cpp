@@ -38,6 +38,9 @@ std::unique_ptr<Backend> openWindow(Engine& engine, const WindowOptions& options
     return SdlWindowBackend::open(engine, options);
 }
 
+SdlWindowBackend::SdlWindowBackend(Engine& engine)
+    : rasters_(RasterCache::defaultFolder(), &engine.log), mixer_(engine) {}
+
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the first tap into the window counts
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return refuse(engine, "no display", SDL_GetError());

@@ -29,14 +29,14 @@ class SdlWindowBackend : public Backend {
     const Mixer& mixer() const { return mixer_; }
 
   private:
-    explicit SdlWindowBackend(Engine& engine) : mixer_(engine) {}
+    explicit SdlWindowBackend(Engine& engine);
     void updateScreen(Engine& engine);
     void toggleFullscreen();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
-    RasterCache rasters_{RasterCache::defaultFolder()};
+    RasterCache rasters_;
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<AreaPresenter> areas_;
     std::unique_ptr<FrameCompositor> compositor_;
