@@ -91,6 +91,7 @@ TEST(PrefsKillTest, TwoWritersAtOnceEachLeaveAWholeFile) {
         if (writers[w] != 0) continue;
         eng::Log log;
         log.setEcho(false);
+        log.keepLines();
         for (int i = 0; i < 300; ++i) {
             eng::Prefs prefs(log);
             prefs.open(path);

@@ -53,6 +53,7 @@ TEST(RasterCache, WhatStandsInAnEntrysPlaceIsNeverReadButMadeAgain) {
         testkit::TempDir dir;
         eng::Log log;
         log.setEcho(false);
+        log.keepLines();
         const eng::RasterCache cache(dir.path().string(), &log);
         cache.keep(svg, 3, picture.s, {0, 0, 4, 3});
         const fs::path entry = onlyEntry(dir.path());
