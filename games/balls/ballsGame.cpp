@@ -11,8 +11,8 @@ const GameEntry ballsGame{
     .scenes = {"2"},
     .registerTypes =
         [](eng::Registry& r) {
-            r.add<topYonetici>("topYonetici");
-            r.add<sayitut>("sayitut");
+            FN_COMPONENT(r, topYonetici);
+            FN_COMPONENT(r, sayitut);
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         if (losing) return nullptr;

@@ -12,9 +12,9 @@ const GameEntry cardsGame{
     .scenes = {"3"},
     .registerTypes =
         [](eng::Registry& r) {
-            r.add<NumaraBulma>("NumaraBulma");
-            r.add<tiklaDondur>("tiklaDondur");
-            r.add<dondur2>("dondur2");
+            FN_COMPONENT(r, NumaraBulma);
+            FN_COMPONENT(r, tiklaDondur);
+            FN_COMPONENT(r, dondur2);
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         if (losing) return nullptr;

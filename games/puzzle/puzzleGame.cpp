@@ -11,8 +11,8 @@ const GameEntry puzzleGame{
     .scenes = {"8", "12"},
     .registerTypes =
         [](eng::Registry& r) {
-            r.add<puzzleStart>("puzzleStart");
-            r.add<puzzleParca>("puzzleParca");
+            FN_COMPONENT(r, puzzleStart);
+            FN_COMPONENT(r, puzzleParca);
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         if (losing) return nullptr; // the puzzle cannot be lost

@@ -31,6 +31,6 @@ void AudioPlayer::stop() { engine().audio().forget(*this); }
 
 bool AudioPlayer::isPlaying() const { return engine().audio().isPlaying(*this); }
 
-void registerAudioComponents(Registry& r) { r.add<AudioPlayer>("AudioPlayer"); }
+void registerAudioComponents(Registry& r) { FN_COMPONENT(r, AudioPlayer); }
 
 } // namespace eng

@@ -68,6 +68,6 @@ void Button::onUiClick(const PointerEvent&) {
     }
 }
 
-void registerInputComponents(Registry& r) { r.add<Button>("Button"); }
+void registerInputComponents(Registry& r) { FN_COMPONENT(r, Button); }
 
 } // namespace eng

@@ -93,7 +93,7 @@ TEST_F(AnimTest, EventsReachEveryComponentThatHasTheOperation) {
                                                        {"time": 0.5, "op": "nobodyHasThis"}]})");
     auto& o = object("o");
     probe(o, "a");
-    add<Echo>(o);
+    add<AnimTestEcho>(o);
     animation(o, {"ev"});
     probe(o, "b");
     auto& child = object("child", &o);
