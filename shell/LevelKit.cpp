@@ -11,7 +11,7 @@ namespace fn {
 sescal* soundBoard(const eng::Component& caller, const eng::SceneObject* carrier) {
     const eng::SceneObject& on = carrier ? *carrier : caller.object();
     if (auto* board = on.getInParents<sescal>()) return board;
-    caller.engine().fault(caller.object().path() + ": no sound board on \"" + on.path() + "\"");
+    caller.fault("no sound board on \"" + on.path() + "\"");
     return nullptr;
 }
 

@@ -1,16 +1,12 @@
 #include "shell/canvasPanel.h"
 
-#include "platform/Engine.h"
-#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
 namespace fn {
 
 eng::SceneObject* canvasPanel(eng::Component& caller) {
-    eng::SceneObject* canvas = caller.object().scene()->find("Canvas");
-    eng::SceneObject* panel = canvas ? canvas->child("Panel") : nullptr;
-    if (!panel) caller.engine().fault(caller.object().path() + ": no \"Panel\" under a shown \"Canvas\"");
-    return panel;
+    eng::SceneObject* canvas = caller.require("Canvas");
+    return canvas ? caller.requireChild(*canvas, "Panel") : nullptr;
 }
 
 void showCanvasPanel(eng::Component& caller, bool shown) {

@@ -8,10 +8,10 @@ class SceneObject;
 
 namespace fn {
 
-// The panel, shown or hidden; null, with a fault naming `caller`, when the scene has none.
+// The panel, shown or hidden; null, with a fault of `caller` naming what is missing.
 eng::SceneObject* canvasPanel(eng::Component& caller);
 
-// Shows or hides the panel; logs a fault naming `caller` when the scene has none.
+// Shows or hides the panel, when the scene has one.
 void showCanvasPanel(eng::Component& caller, bool shown = true);
 
 } // namespace fn
