@@ -4,7 +4,7 @@
 #include "platform/core/ObjectRef.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Particles.h"
-#include "shell/canvasPanel.h"
+#include "shell/canvasChild.h"
 
 namespace fn {
 
@@ -35,7 +35,7 @@ void endLevel(eng::Component& caller, sescal* board, const LevelEnd& end) {
             board->playFail();
     }
     if (!end.showPanel) return;
-    eng::SceneObject* panel = end.panel ? end.panel : canvasPanel(caller);
+    eng::SceneObject* panel = end.panel ? end.panel : canvasChild(caller, "Panel");
     if (!panel) return;
     chooseLook(*panel, end.outcome);
     panel->setShown(true);

@@ -9,6 +9,7 @@
 #include "platform/core/RemoveAt.h"
 #include "platform/render/Label.h"
 #include "shell/LevelKit.h"
+#include "shell/canvasChild.h"
 
 #include <algorithm>
 #include <string>
@@ -185,8 +186,7 @@ yertut* meyveYonetici::slot(int i) const {
 sescal* meyveYonetici::sesler() const { return soundBoard(*this); }
 
 void meyveYonetici::showDevam(bool shown) {
-    eng::SceneObject* canvas = require("Canvas");
-    if (eng::SceneObject* devam = canvas ? requireChild(*canvas, "devam") : nullptr) devam->setShown(shown);
+    if (eng::SceneObject* devam = canvasChild(*this, "devam")) devam->setShown(shown);
 }
 
 } // namespace fn
