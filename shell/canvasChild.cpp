@@ -5,8 +5,7 @@
 namespace fn {
 
 eng::SceneObject* canvasChild(const eng::Component& caller, const std::string& name) {
-    eng::SceneObject* canvas = caller.require("Canvas");
-    return canvas ? caller.requireChild(*canvas, name) : nullptr;
+    return caller.requireChild(caller.require("Canvas"), name);
 }
 
 void showCanvasPanel(const eng::Component& caller, bool shown) {

@@ -45,9 +45,10 @@ TEST_F(ComponentFaultsTest, LookUpsFindWhatIsThereAndNameWhatIsMissingOnce) {
 
     EXPECT_EQ(p.require("Canvas"), &canvas);
     EXPECT_EQ(p.require<Probe>("Canvas"), canvas.get<Probe>());
-    EXPECT_EQ(p.requireChild(canvas, "Panel"), &hidden); // a hidden child is found by path
-    EXPECT_EQ(p.requireChild(canvas, "Panel/Tebrik"), &deep);
-    EXPECT_TRUE(faults().empty());
+    EXPECT_EQ(p.requireChild(&canvas, "Panel"), &hidden); // a hidden child is found by path
+    EXPECT_EQ(p.requireChild(&canvas, "Panel/Tebrik"), &deep);
+    EXPECT_EQ(p.requireChild(p.require("none"), "Panel"), nullptr); // only the missing parent is named
+    EXPECT_EQ(faults(), std::vector<std::string>{"scene: me (Probe): no shown object \"none\""});
 
     struct Case {
         std::function<bool()> missing;
@@ -57,8 +58,8 @@ TEST_F(ComponentFaultsTest, LookUpsFindWhatIsThereAndNameWhatIsMissingOnce) {
         {[&] { return !p.require("Panel"); }, "scene: me (Probe): no shown object \"Panel\""},
         {[&] { return !p.require<eng::Sprite>("Canvas"); },
          "scene: me (Probe): \"Canvas\" carries no Sprite"},
-        {[&] { return !p.require<Probe>("none"); }, "scene: me (Probe): no shown object \"none\""},
-        {[&] { return !p.requireChild(canvas, "Panel/TekrarDene"); },
+        {[&] { return !p.require<Probe>("gone"); }, "scene: me (Probe): no shown object \"gone\""},
+        {[&] { return !p.requireChild(&canvas, "Panel/TekrarDene"); },
          "scene: me (Probe): no \"Panel/TekrarDene\" under \"Canvas\""},
     };
     for (const auto& c : cases) {

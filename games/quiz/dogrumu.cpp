@@ -27,7 +27,7 @@ void dogrumu::onUiClick(const eng::PointerEvent&) {
 void dogrumu::cheer() {
     if (eng::SceneObject* canvas = require("Canvas"))
         if (auto* board = soundBoard(*this, canvas)) board->playalkis();
-    if (eng::SceneObject* burst = requireChild(object(), "Particle System")) {
+    if (eng::SceneObject* burst = requireChild(&object(), "Particle System")) {
         burst->setShown(true);
         playBurst(object());
     }

@@ -17,7 +17,7 @@ void sayiBul::finish() {
     bitti_ = true;
     eng::SceneObject* parent = object().parent();
     if (!parent) fault("no parent holding the \"Panel\" to end the level with");
-    eng::SceneObject* panel = parent ? requireChild(*parent, "Panel") : nullptr;
+    eng::SceneObject* panel = requireChild(parent, "Panel");
     endLevel(*this, soundBoard(*this), {.showPanel = panel != nullptr, .panel = panel});
 }
 

@@ -32,7 +32,7 @@ void startpanel::start() {
     sayi_ = *number;
     eng::SceneObject* t[kButtons];
     for (int i = 0; i < kButtons; ++i)
-        t[i] = requireChild(object(), "Text" + std::to_string(i + 1));
+        t[i] = requireChild(&object(), "Text" + std::to_string(i + 1));
     const std::vector<int> others = without(sayilar_, sayi_);
     const int w1 = others[engine().random.range(0, 8)];
     const std::vector<int> rest = without(others, w1);

@@ -17,8 +17,7 @@ namespace fn {
 void adamNumara::start() {
     hedef_ = require("hedef");
     player_ = require("player");
-    eng::SceneObject* camera = require("Main Camera");
-    yer_ = camera ? requireChild(*camera, "sayiyeri") : nullptr;
+    yer_ = requireChild(require("Main Camera"), "sayiyeri");
 }
 
 void adamNumara::setNum(int sayi) {

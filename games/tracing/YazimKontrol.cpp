@@ -32,12 +32,12 @@ eng::Vec2 xy(const eng::SceneObject& o) {
 void YazimKontrol::start() {
     eng::SceneObject* group = object().parent();
     if (!group) fault("a stroke outside a tracing set");
-    takip_ = group ? requireChild(*group, "takip") : nullptr;
+    takip_ = requireChild(group, "takip");
     raksay_ = require("rakamsayici");
     pos_ = eskipos_ = engine().input().pointerWorld();
     if (devamettir) {
         eng::SceneObject* set = group ? group->parent() : nullptr;
-        bolum2_ = set ? requireChild(*set, "2") : nullptr;
+        bolum2_ = requireChild(set, "2");
     }
     const bool missing = std::any_of(nokta.begin(), nokta.end(), [](const eng::ObjectRef& p) { return !p; });
     if (nokta.empty() || missing) {

@@ -41,9 +41,10 @@ SceneObject* Component::require(const std::string& name) const {
     return found;
 }
 
-SceneObject* Component::requireChild(const SceneObject& parent, const std::string& path) const {
-    SceneObject* found = parent.child(path);
-    if (!found) faultOnce("no \"" + path + "\" under \"" + parent.path() + "\"");
+SceneObject* Component::requireChild(const SceneObject* parent, const std::string& path) const {
+    if (!parent) return nullptr;
+    SceneObject* found = parent->child(path);
+    if (!found) faultOnce("no \"" + path + "\" under \"" + parent->path() + "\"");
     return found;
 }
 

@@ -92,8 +92,9 @@ class Component {
     SceneObject* require(const std::string& name) const;
     // the component T on it (defined in SceneObject.h);
     template <class T> T* require(const std::string& name) const;
-    // the child at `path` ("a" or "a/b") of `parent`, hidden or shown.
-    SceneObject* requireChild(const SceneObject& parent, const std::string& path) const;
+    // the child at `path` ("a" or "a/b") of `parent`, hidden or shown; a null parent (reported by
+    // its own look-up) gives null and no fault.
+    SceneObject* requireChild(const SceneObject* parent, const std::string& path) const;
 
   private:
     friend class SceneObject;
