@@ -16,7 +16,7 @@ void AudioPlayer::onLoad() {
 
 void AudioPlayer::playOneShot(const SoundRef& sound, float volumeScale) {
     if (sound.empty()) {
-        engine().fault(object().path() + ": a sound clip is not set");
+        fault("a sound clip is not set");
         return;
     }
     engine().audio().play(*this, sound, volumeScale, false);

@@ -107,8 +107,8 @@ TEST_F(ButtonScene, UnreachableTargetIsAFaultNamingTheButtonAndTheOthersStillRun
     scene().destroy(&doomed);
     frame();
     tap(640, 360);
-    EXPECT_TRUE(engine.log.contains("scene: Canvas/ok: Button.onClick[0]: the target object is gone"));
-    EXPECT_TRUE(engine.log.contains("scene: Canvas/ok: Button.onClick[1]: plain has no InputTestCounter"));
+    EXPECT_TRUE(engine.log.contains("scene: Canvas/ok (Button): onClick[0]: the target object is gone"));
+    EXPECT_TRUE(engine.log.contains("scene: Canvas/ok (Button): onClick[1]: plain has no InputTestCounter"));
     EXPECT_EQ(counter().total, 5);
 }
 
