@@ -15,8 +15,8 @@ float CameraScript::fittedHalfHeight(eng::Vec2 spriteSize, float screenRatio) {
 void CameraScript::start() {
     const auto* sprite = rink ? rink->get<eng::Sprite>() : nullptr;
     eng::Camera* camera = eng::mainCamera(engine());
-    if (!sprite) engine().fault(object().path() + ": CameraScript's \"rink\" is not an object with a Sprite");
-    if (!camera) engine().fault(object().path() + ": CameraScript finds no main camera");
+    if (!sprite) fault("\"rink\" is not an object with a Sprite");
+    if (!camera) fault("no main camera");
     const eng::Vec2 size = sprite ? sprite->bounds().size() : eng::Vec2{};
     if (!camera || size.x <= 0 || size.y <= 0 || engine().screen.height <= 0) return;
     const float s = float(engine().screen.width) / float(engine().screen.height);

@@ -11,7 +11,7 @@ void animScale::start() {
     defscale_ = object().transform.scale.xy();
     if (!(sonzaman > 0) || !(sonzaman2 > 0)) {
         // A phase of no length has no pulse to show: the object keeps its own size.
-        engine().fault(object().path() + ": animScale needs sonzaman and sonzaman2 above 0");
+        fault("needs sonzaman and sonzaman2 above 0");
         enabled = false;
         return;
     }

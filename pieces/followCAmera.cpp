@@ -6,7 +6,7 @@ namespace fn {
 
 void followCAmera::start() {
     if (!player) {
-        engine().fault(object().path() + ": followCAmera has no \"player\" to follow");
+        fault("no \"player\" to follow");
         return;
     }
     dif_ = object().worldPosition().x - player->worldPosition().x;

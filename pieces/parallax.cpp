@@ -8,8 +8,8 @@ namespace fn {
 void parallax::start() {
     startpos_ = object().worldPosition().x;
     const auto* sprite = object().get<eng::Sprite>();
-    if (!sprite) engine().fault(object().path() + ": parallax layer without a Sprite on its own object");
-    if (!cam) engine().fault(object().path() + ": parallax has no \"cam\"");
+    if (!sprite) fault("a layer without a Sprite on its own object");
+    if (!cam) fault("no \"cam\"");
     if (!sprite || !cam) return;
     length_ = sprite->bounds().size().x;
     ready_ = true;

@@ -12,14 +12,14 @@
 namespace fn {
 
 void registerPieces(eng::Registry& r) {
-    r.add<CameraScript>("CameraScript");
-    r.add<animScale>("animScale");
-    r.add<dragAndDrop>("dragAndDrop");
-    r.add<followCAmera>("followCAmera");
-    r.add<parallax>("parallax");
-    r.add<tasima>("tasima");
-    r.add<yertut>("yertut");
-    r.add<yotket>("yotket");
+    FN_COMPONENT(r, CameraScript);
+    FN_COMPONENT(r, animScale);
+    FN_COMPONENT(r, dragAndDrop);
+    FN_COMPONENT(r, followCAmera);
+    FN_COMPONENT(r, parallax);
+    FN_COMPONENT(r, tasima);
+    FN_COMPONENT(r, yertut);
+    FN_COMPONENT(r, yotket);
 }
 
 } // namespace fn

@@ -4,14 +4,14 @@
 #include "platform/core/ObjectRef.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Particles.h"
-#include "shell/canvasPanel.h"
+#include "shell/canvasChild.h"
 
 namespace fn {
 
 sescal* soundBoard(const eng::Component& caller, const eng::SceneObject* carrier) {
     const eng::SceneObject& on = carrier ? *carrier : caller.object();
     if (auto* board = on.getInParents<sescal>()) return board;
-    caller.engine().fault(caller.object().path() + ": no sound board on \"" + on.path() + "\"");
+    caller.fault("no sound board on \"" + on.path() + "\"");
     return nullptr;
 }
 
@@ -35,7 +35,7 @@ void endLevel(eng::Component& caller, sescal* board, const LevelEnd& end) {
             board->playFail();
     }
     if (!end.showPanel) return;
-    eng::SceneObject* panel = end.panel ? end.panel : canvasPanel(caller);
+    eng::SceneObject* panel = end.panel ? end.panel : canvasChild(caller, "Panel");
     if (!panel) return;
     chooseLook(*panel, end.outcome);
     panel->setShown(true);

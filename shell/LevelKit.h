@@ -11,7 +11,7 @@ class SceneObject;
 namespace fn {
 
 // The sound board on `carrier` or one of its parents (the caller's own object when none is given).
-// Null, with a scene fault naming the caller, when there is none.
+// Null, with a scene fault of the caller, when there is none.
 sescal* soundBoard(const eng::Component& caller, const eng::SceneObject* carrier = nullptr);
 
 enum class LevelOutcome { Won, Lost };

@@ -10,7 +10,7 @@ VelmoScript::VelmoScript()
 
 eng::AdService* VelmoScript::service() {
     eng::AdService* s = engine().ads();
-    if (!s) engine().fault(object().path() + ": the engine has no ad service");
+    if (!s) fault("the engine has no ad service");
     return s;
 }
 

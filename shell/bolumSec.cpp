@@ -19,7 +19,7 @@ void bolumSec::start() {
 VelmoScript* bolumSec::ads() {
     if (!reklam) return nullptr;
     auto* v = reklam->get<VelmoScript>();
-    if (!v) engine().fault(reklam->path() + ": \"AdManager\" has no VelmoScript");
+    if (!v) fault("\"AdManager\" carries no VelmoScript");
     return v;
 }
 

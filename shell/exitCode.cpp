@@ -18,12 +18,7 @@ void exitCode::onLoad() {
 }
 
 void exitCode::cik() {
-    eng::SceneObject* manager = object().scene()->find("AdManager");
-    VelmoScript* ads = manager ? manager->get<VelmoScript>() : nullptr;
-    if (ads)
-        ads->RequestInterstitial();
-    else
-        engine().fault(object().path() + ": quitting without a shown \"AdManager\" with a VelmoScript");
+    if (auto* ads = require<VelmoScript>("AdManager")) ads->RequestInterstitial();
     engine().quit();
 }
 

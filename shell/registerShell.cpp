@@ -13,15 +13,15 @@
 namespace fn {
 
 void registerShell(eng::Registry& r) {
-    r.add<sescal>("sescal");
-    r.add<sesstart>("sesstart");
-    r.add<startDil>("startDil");
-    r.add<dilPaneli>("dilPaneli");
-    r.add<bolumSec>("bolumSec");
-    r.add<donAnamenu>("donAnamenu");
-    r.add<exitCode>("exitCode");
-    r.add<tekrarOyna>("tekrarOyna");
-    r.add<VelmoScript>("VelmoScript");
+    FN_COMPONENT(r, sescal);
+    FN_COMPONENT(r, sesstart);
+    FN_COMPONENT(r, startDil);
+    FN_COMPONENT(r, dilPaneli);
+    FN_COMPONENT(r, bolumSec);
+    FN_COMPONENT(r, donAnamenu);
+    FN_COMPONENT(r, exitCode);
+    FN_COMPONENT(r, tekrarOyna);
+    FN_COMPONENT(r, VelmoScript);
 }
 
 } // namespace fn

@@ -61,7 +61,7 @@ void sescal::describe(eng::TypeBuilder<sescal>& t) {
 void sescal::oneShot(const eng::SoundRef& clip, float volumeScale) {
     auto* player = object().get<eng::AudioPlayer>();
     if (!player) {
-        engine().fault(object().path() + ": the sound board has no AudioPlayer");
+        fault("no AudioPlayer");
         return;
     }
     player->playOneShot(clip, volumeScale);

@@ -8,17 +8,13 @@
 namespace fn {
 
 void sesstart::start() {
-    eng::SceneObject* canvas = object().scene()->find("Canvas");
-    sescal* board = canvas ? canvas->get<sescal>() : nullptr;
-    if (!board) {
-        engine().fault(object().path() + ": sesstart finds no sound board on a shown \"Canvas\"");
-        return;
-    }
+    sescal* board = require<sescal>("Canvas");
+    if (!board) return;
     const std::string& name = object().name;
     int n = 0;
     const auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), n);
     if (err != std::errc() || end != name.data() + name.size() || n < 1) {
-        engine().fault(object().path() + ": sesstart needs an object named by a number from 1");
+        fault("needs an object named by a number from 1");
         return;
     }
     board->playsayilarDelay(n - 1);

@@ -19,14 +19,14 @@ void startDil::choose(const std::string& language) {
     if (button)
         showOnButton(language);
     else
-        engine().fault(object().path() + ": startDil has no language button");
+        fault("no language button");
     showCanvasPanel(*this, false);
 }
 
 void startDil::showOnButton(const std::string& language) {
     auto* image = button->get<eng::Image>();
     if (!image) {
-        engine().fault(button->path() + ": the language button has no Image");
+        fault("the language button \"" + button->path() + "\" has no Image");
         return;
     }
     image->sprite = language == "en" ? en : tr;

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
-#include "shell/canvasPanel.h"
+#include "shell/canvasChild.h"
 
 namespace fn {
 

@@ -81,7 +81,7 @@ TEST_F(AudioTest, AOneShotWithoutAClipIsAFaultNamingThePlayer) {
     auto& a = player("a");
     a.playOneShot({});
     EXPECT_TRUE(engine.audio().takeStarts().empty());
-    EXPECT_TRUE(engine.log.contains("scene: a: a sound clip is not set"));
+    EXPECT_TRUE(engine.log.contains("scene: a (AudioPlayer): a sound clip is not set"));
 }
 
 } // namespace

@@ -109,7 +109,7 @@ class EngineTest : public ::testing::Test {
     EngineTest() {
         engine.log.setEcho(false);
         engine.keepRecentLines();
-        engine.registry.add<Probe>("Probe");
+        FN_COMPONENT(engine.registry, Probe);
         events().clear();
         auto s = std::make_unique<eng::Scene>(engine, "test");
         scene = s.get();

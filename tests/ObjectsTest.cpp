@@ -107,7 +107,7 @@ class Holder : public eng::Component {
 };
 
 TEST_F(ObjectsTest, CloneCopiesRegisteredFieldsOnlyAndKeepsTemplateReferences) {
-    engine.registry.add<Holder>("Holder");
+    FN_COMPONENT(engine.registry, Holder);
     auto& original = add("original");
     auto& holder = static_cast<Holder&>(original.addComponent(std::make_unique<Holder>()));
     holder.prefab = eng::TemplateRef{"star", std::make_shared<eng::SceneObject>("star")};

@@ -13,9 +13,9 @@ const GameEntry balloonsGame{
     .needs = {{"1", "yonetici", "balonYonetici"}},
     .registerTypes =
         [](eng::Registry& r) {
-            r.add<balonYonetici>("balonYonetici");
-            r.add<balonKodu>("balonKodu");
-            r.add<Balonnumara>("Balonnumara");
+            FN_COMPONENT(r, balonYonetici);
+            FN_COMPONENT(r, balonKodu);
+            FN_COMPONENT(r, Balonnumara);
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         return std::make_unique<BalloonPlayer>(losing);

@@ -35,7 +35,7 @@ void balonKodu::start() {
         const float b = rnd.range(0.0f, 1.0f);
         label->color = {r, g, b, 1};
     } else {
-        engine().fault(object().path() + ": balloon without a number label");
+        fault("balloon without a number label");
     }
     sayi = rnd.range(1, 10);
     if (rnd.range(0, 2) == 1) {

@@ -15,10 +15,8 @@ namespace fn {
 void balonYonetici::start() {
     for (auto& z : zaman_)
         z = engine().random.range(0.0f, 2.0f);
-    if (balon.size() < kPoints || yer.size() < kPoints)
-        engine().fault(object().path() + ": balonYonetici needs 7 balloon templates and 7 spawn points");
-    numara_ = engine().scene()->find("numara");
-    if (!numara_) engine().fault("balonYonetici: no shown object \"numara\"");
+    if (balon.size() < kPoints || yer.size() < kPoints) fault("needs 7 balloon templates and 7 spawn points");
+    numara_ = require("numara");
     num = 1;
     announce();
 }
@@ -29,7 +27,7 @@ void balonYonetici::announce() {
     if (auto* label = target ? target->getInChildren<eng::Label>() : nullptr)
         label->text = std::to_string(num);
     else if (target)
-        engine().fault(target->path() + ": no text label for the target");
+        fault("no text label for the target \"" + target->path() + "\"");
     if (auto* s = sesler()) s->playsayilar(num - 1);
     if (auto* sm = target ? target->get<eng::StateMachine>() : nullptr) sm->setTrigger("basla");
 }

@@ -12,8 +12,8 @@ const GameEntry ballsGame{
     .needs = {{"2", "parcalar", "topYonetici"}},
     .registerTypes =
         [](eng::Registry& r) {
-            r.add<topYonetici>("topYonetici");
-            r.add<sayitut>("sayitut");
+            FN_COMPONENT(r, topYonetici);
+            FN_COMPONENT(r, sayitut);
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         if (losing) return nullptr;

@@ -10,10 +10,7 @@
 
 namespace fn {
 
-void sayitut::start() {
-    yonet_ = engine().scene()->find("parcalar");
-    if (!yonet_) engine().fault(object().path() + ": no shown object \"parcalar\"");
-}
+void sayitut::start() { yonet_ = require("parcalar"); }
 
 void sayitut::onPointerDown(const eng::PointerEvent&) {
     // Taps come before the frame's first steps: a ball pressed in the level's first frame has no
@@ -21,7 +18,7 @@ void sayitut::onPointerDown(const eng::PointerEvent&) {
     if (!started()) return;
     topYonetici* manager = yonet_ ? yonet_->get<topYonetici>() : nullptr;
     if (!manager) {
-        engine().fault(object().path() + ": sayitut has no manager");
+        fault("no manager");
         return;
     }
     engine().log.line("basildi " + std::to_string(sayi) + "-" + std::to_string(manager->no));

@@ -15,7 +15,7 @@ void topYonetici::start() {
     for (const auto& ball : top)
         if (ball) places.push_back(ball->worldPosition());
     if (places.size() != top.size() || top.size() > sayilar.size())
-        engine().fault(object().path() + ": topYonetici needs its balls, and a number for each");
+        fault("needs its balls, and a number for each");
     if (topno.size() < top.size()) topno.resize(top.size(), 0);
 
     auto& rnd = engine().random;

@@ -1,6 +1,6 @@
 #include "games/cards/NumaraBulma.h"
 
-#include "games/cards/CardLookup.h"
+#include "games/cards/CardTable.h"
 #include "games/cards/tiklaDondur.h"
 #include "platform/Engine.h"
 #include "platform/core/RemoveAt.h"
@@ -20,25 +20,26 @@ void NumaraBulma::start() {
 }
 
 eng::Animation* NumaraBulma::owl() const {
-    eng::SceneObject* button = object().child("Button");
+    eng::SceneObject* button = requireChild(&object(), "Button");
     eng::Animation* a = button ? button->get<eng::Animation>() : nullptr;
-    if (!a) engine().fault(object().path() + ": no \"Button\" with a clip player");
+    if (button && !a) faultOnce("\"Button\" has no clip player");
     return a;
 }
 
 namespace {
 
-// Hands `number` to one of the cards still without one.
-void dealTo(eng::Engine& engine, std::vector<eng::ObjectRef>& open, int number) {
+// Hands `number` to one of the cards still without one; a card the table lacks is already reported.
+void dealTo(const NumaraBulma& table, std::vector<eng::ObjectRef>& open, int number) {
     if (open.empty()) return;
-    const int at = engine.random.range(0, int(open.size()) - 1);
+    const int at = table.engine().random.range(0, int(open.size()) - 1);
     eng::SceneObject* card = open[at].get();
     eng::RemoveAt(open, at);
+    if (!card) return;
     tiklaDondur* logic = cardOf(card);
     eng::SceneObject* text = numberOf(card);
     eng::Label* label = text ? text->getInChildren<eng::Label>() : nullptr;
     if (!logic || !label) {
-        engine.fault("Canvas: a card without tiklaDondur or a \"Text1\" label");
+        table.fault("the card \"" + card->path() + "\" has no tiklaDondur or \"Text1\" label");
         return;
     }
     logic->sayi = number;
@@ -52,8 +53,8 @@ void NumaraBulma::sayiAta() {
         const int at = engine().random.range(0, int(sayilar.size()) - 1);
         const int number = sayilar[at];
         eng::RemoveAt(sayilar, at);
-        dealTo(engine(), no, number);
-        dealTo(engine(), no, number);
+        dealTo(*this, no, number);
+        dealTo(*this, no, number);
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "games/cards/CardLookup.h"
+#include "games/cards/CardTable.h"
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Registry.h"

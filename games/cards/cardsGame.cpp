@@ -13,9 +13,9 @@ const GameEntry cardsGame{
     .needs = {{"3", "Canvas", "NumaraBulma"}},
     .registerTypes =
         [](eng::Registry& r) {
-            r.add<NumaraBulma>("NumaraBulma");
-            r.add<tiklaDondur>("tiklaDondur");
-            r.add<dondur2>("dondur2");
+            FN_COMPONENT(r, NumaraBulma);
+            FN_COMPONENT(r, tiklaDondur);
+            FN_COMPONENT(r, dondur2);
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         if (losing) return nullptr;

@@ -1,6 +1,6 @@
 #include "games/cards/tiklaDondur.h"
 
-#include "games/cards/CardLookup.h"
+#include "games/cards/CardTable.h"
 #include "games/cards/NumaraBulma.h"
 #include "platform/Engine.h"
 #include "platform/render/Label.h"
@@ -10,7 +10,7 @@ namespace fn {
 
 void tiklaDondur::start() {
     anim = object().get<eng::Animation>();
-    if (!anim) engine().fault(object().path() + ": a card without a clip player");
+    if (!anim) fault("a card without a clip player");
     rot = object().transform.rotation;
     const CardRow cards = cardsUnder(*this);
     no.assign(cards.begin(), cards.end());

@@ -15,11 +15,11 @@ const GameEntry coinsGame{
     .needs = {{"7", "yonetici", "paraYonetici"}},
     .registerTypes =
         [](eng::Registry& r) {
-            r.add<paraYonetici>("paraYonetici");
-            r.add<para>("para");
-            r.add<sayiyiSoyle>("sayiyiSoyle");
-            r.add<tasinanUstte>("tasinanUstte");
-            r.add<yerIpucu>("yerIpucu");
+            FN_COMPONENT(r, paraYonetici);
+            FN_COMPONENT(r, para);
+            FN_COMPONENT(r, sayiyiSoyle);
+            FN_COMPONENT(r, tasinanUstte);
+            FN_COMPONENT(r, yerIpucu);
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         if (losing) return nullptr; // the coins can always be counted again: the level cannot be lost

@@ -38,50 +38,49 @@ void paraYonetici::start() {
 
 // One line for each thing the scene lacks; false when the heap cannot be laid out.
 bool paraYonetici::checkScene() {
-    const std::string me = object().path() + ": paraYonetici";
     if (text.size() != num.size() || yer.size() != num.size())
-        engine().fault(me + " has " + std::to_string(num.size()) + " targets in num, " +
-                       std::to_string(text.size()) + " labels in text and " + std::to_string(yer.size()) +
-                       " slot markers in yer; it needs one of each per slot");
+        fault("has " + std::to_string(num.size()) + " targets in num, " + std::to_string(text.size()) +
+              " labels in text and " + std::to_string(yer.size()) +
+              " slot markers in yer; it needs one of each per slot");
     for (std::size_t i = 0; i < text.size(); ++i)
         if (!text[i] || !text[i]->getInChildren<eng::Label>())
-            engine().fault(me + ": text " + std::to_string(i) + " has no text label");
+            fault("text " + std::to_string(i) + " has no text label");
     for (std::size_t i = 0; i < yer.size(); ++i)
         if (!yer[i] || !yer[i]->get<yertut>())
-            engine().fault(me + ": slot marker yer " + std::to_string(i) + " has no yertut");
+            fault("slot marker yer " + std::to_string(i) + " has no yertut");
     bool ok = true;
     if (!refe) {
-        engine().fault(me + ": no heap origin in refe");
+        fault("no heap origin in refe");
         ok = false;
     }
     if (!coin) {
-        engine().fault(me + ": no coin to copy in coin");
+        fault("no coin to copy in coin");
         ok = false;
     } else if (!checkCoin(*coin.get())) {
         ok = false;
     }
-    if (!ok) engine().fault(me + ": the heap is not laid out");
+    if (!ok) fault("the heap is not laid out");
     return ok;
 }
 
 // The coin the heap is copied from; its copies share whatever it lacks.
 bool paraYonetici::checkCoin(const eng::SceneObject& c) {
-    const std::string it = object().path() + ": paraYonetici: coin " + quoted(c);
-    if (c.tag != "coin") engine().fault(it + " is not tagged \"coin\", so it is never counted");
-    if (!c.get<dragAndDrop>()) engine().fault(it + " has no dragAndDrop, so it cannot be dragged");
+    const std::string it = "coin " + quoted(c);
+    if (c.tag != "coin") fault(it + " is not tagged \"coin\", so it is never counted");
+    if (!c.get<dragAndDrop>()) fault(it + " has no dragAndDrop, so it cannot be dragged");
     const auto* p = c.get<para>();
     if (!p) {
-        engine().fault(it + " has no para");
+        fault(it + " has no para");
         return false;
     }
     bool ok = true;
     if (p->yer.size() != yer.size()) {
-        engine().fault(it + ": para has " + std::to_string(p->yer.size()) +
-                       " slot markers in yer, paraYonetici " + std::to_string(yer.size()));
+        fault(it + ": para has " + std::to_string(p->yer.size()) + " slot markers in yer, paraYonetici " +
+              std::to_string(yer.size()));
         ok = false;
     }
     if (!p->yonet || !p->yonet->get<paraYonetici>()) {
-        engine().fault(it + ": para's yonet names no object with paraYonetici");
+        fault(it + ": para's yonet names no object with paraYonetici");
         ok = false;
     }
     return ok;
@@ -130,9 +129,8 @@ void paraYonetici::reportCoinsWithoutPara() {
     if (bare == 0) return;
     const auto first =
         std::find_if(coins.begin(), coins.end(), [](auto* c) { return !c->template get<para>(); });
-    engine().fault(object().path() + ": paraYonetici: " + std::to_string(bare) +
-                   " objects tagged \"coin\" have no para and are never counted, the first " +
-                   quoted(**first));
+    fault(std::to_string(bare) + " objects tagged \"coin\" have no para and are never counted, the first " +
+          quoted(**first));
 }
 
 int paraYonetici::parasayisi(int no) const {

@@ -19,7 +19,7 @@ float lerp01(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0
 void CameraFollow::start() { y = object().worldPosition().y; }
 
 void CameraFollow::update() {
-    kupsifirla* count = find_.counter();
+    kupsifirla* count = require<kupsifirla>("Canvas");
     if (!count) return;
     const eng::Vec3 at = object().worldPosition();
     if (count->kupsayisi < kupsifirla::kWinningCount) {
@@ -29,17 +29,14 @@ void CameraFollow::update() {
     object().setWorldPosition({at.x, lerp01(at.y, kOverviewHeight, kOverviewFactor), kDepth});
     auto* camera = object().get<eng::Camera>();
     if (!camera) {
-        find_.reportOnce("CameraFollow sits on no camera");
+        faultOnce("sits on no camera");
         return;
     }
     camera->halfHeight = lerp01(camera->halfHeight, kOverviewHalf, kOverviewFactor);
     if (camera->halfHeight < kPanelHalf) return;
-    eng::SceneObject* canvas = find_.shown("Canvas");
-    eng::SceneObject* panel = canvas ? canvas->child("Panel") : nullptr;
-    if (!panel) {
-        if (canvas) find_.reportOnce("no \"Panel\" under \"Canvas\"");
-        return;
-    }
+    eng::SceneObject* canvas = require("Canvas");
+    eng::SceneObject* panel = requireChild(canvas, "Panel");
+    if (!panel) return;
     // The applause and the praise look once, as the panel opens.
     if (!panel->shownSelf())
         endLevel(*this, soundBoard(*this, canvas), {.outcome = LevelOutcome::Won, .panel = panel});

@@ -1,5 +1,4 @@
 #pragma once
-#include "games/cups/cupLookup.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
@@ -24,7 +23,6 @@ class CameraFollow : public eng::Component {
     void update() override;
 
   private:
-    CupLookup find_{*this};
 };
 
 } // namespace fn

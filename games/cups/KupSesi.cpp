@@ -9,7 +9,7 @@ void KupSesi::onCollisionEnter(const eng::Contact&) {
     if (auto* player = object().get<eng::AudioPlayer>())
         player->play();
     else
-        engine().fault(object().path() + " (KupSesi): no audio player for the knock");
+        fault("no audio player for the knock");
 }
 
 } // namespace fn

@@ -12,7 +12,7 @@ void MenuScript::onLoad() {
     eng::SceneObject* again = object().child("Tekrar");
     auto* button = again ? again->get<eng::Button>() : nullptr;
     if (!button) {
-        find_.reportOnce("the end panel has no again button \"Tekrar\" to restart the tower");
+        faultOnce("the end panel has no again button \"Tekrar\" to restart the tower");
         return;
     }
     button->onClick = {{eng::ObjectRef(&object()), "MenuScript", "yenidenYuke"}};
@@ -26,10 +26,10 @@ void MenuScript::yenidenYuke() {
         if (eng::SceneObject* inner = cup->child("kup2"))
             inner->setShown(true);
         else
-            find_.reportOnce("\"" + cup->path() + "\", tagged \"kup\", has no child \"kup2\"");
+            faultOnce("\"" + cup->path() + "\", tagged \"kup\", has no child \"kup2\"");
     }
-    if (eng::SceneObject* sphere = find_.shown("Sphere")) sphere->setWorldPosition({0, -8, 0});
-    if (kupsifirla* count = find_.counter()) count->kupsayisi = 0;
+    if (eng::SceneObject* sphere = require("Sphere")) sphere->setWorldPosition({0, -8, 0});
+    if (kupsifirla* count = require<kupsifirla>("Canvas")) count->kupsayisi = 0;
     kupposizyon::tamamDur = false;
     engine().log.line("yeniden ");
     const std::string name = engine().activeSceneName();

@@ -19,15 +19,15 @@ const GameEntry cupsGame{
     .needs = {{"11", "Canvas", "kupsifirla"}, {"11", "kup/kup2", "dokunbirak"}},
     .registerTypes =
         [](eng::Registry& r) {
-            r.add<dokunbirak>("dokunbirak");
-            r.add<kupposizyon>("kupposizyon");
-            r.add<KupSesi>("KupSesi");
-            r.add<kupsifirla>("kupsifirla");
-            r.add<CameraFollow>("CameraFollow");
-            r.add<MenuScript>("MenuScript");
-            r.add<kupSesCal>("kupSesCal");
-            r.add<kupRenk>("kupRenk");
-            r.add<kupIska>("kupIska");
+            FN_COMPONENT(r, dokunbirak);
+            FN_COMPONENT(r, kupposizyon);
+            FN_COMPONENT(r, KupSesi);
+            FN_COMPONENT(r, kupsifirla);
+            FN_COMPONENT(r, CameraFollow);
+            FN_COMPONENT(r, MenuScript);
+            FN_COMPONENT(r, kupSesCal);
+            FN_COMPONENT(r, kupRenk);
+            FN_COMPONENT(r, kupIska);
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         return std::make_unique<CupPlayer>(losing ? CupPlayer::Plan::Lose : CupPlayer::Plan::Win);

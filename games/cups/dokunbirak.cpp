@@ -39,17 +39,17 @@ eng::SceneObject* firstWithRect(eng::SceneObject& o) {
 eng::Label* dokunbirak::label() const { return object().getInChildren<eng::Label>(); }
 
 void dokunbirak::start() {
-    kupsifirla* count = find_.counter();
+    kupsifirla* count = require<kupsifirla>("Canvas");
     const int n = count ? count->kupsayisi : 0;
     kupno = n;
     sayac_ = 0;
     yapti_ = false;
-    yer_ = find_.shown("zeminYer");
-    sphere_ = find_.shown("Sphere");
+    yer_ = require("zeminYer");
+    sphere_ = require("Sphere");
     if (eng::Label* l = label())
         l->text = std::to_string(n + 1);
     else
-        find_.reportOnce("the cup has no label for its number");
+        faultOnce("the cup has no label for its number");
     if (n == kupsifirla::kWinningCount) object().setShown(false);
 }
 
@@ -58,7 +58,7 @@ void dokunbirak::update() {
         awaitPanel();
         return;
     }
-    kupsifirla* count = find_.counter();
+    kupsifirla* count = require<kupsifirla>("Canvas");
     if (!count) return;
     const int n = count->kupsayisi;
     if (n >= kupsifirla::kWinningCount) return;
@@ -73,7 +73,7 @@ void dokunbirak::update() {
     if (yapti_) return;
     eng::SceneObject* sphere = sphere_.get();
     if (!sphere) {
-        find_.reportOnce("no tower-top marker \"Sphere\" to test the fall against");
+        faultOnce("no tower-top marker \"Sphere\" to test the fall against");
         return;
     }
     if (object().worldPosition().y - kFailMargin <= sphere->worldPosition().y) fail();
@@ -81,12 +81,12 @@ void dokunbirak::update() {
 
 void dokunbirak::comeToRest(int n) {
     eng::Scene& scene = *engine().scene();
-    if (eng::SceneObject* sphere = find_.shown("Sphere")) sphere->setWorldPosition(object().worldPosition());
+    if (eng::SceneObject* sphere = require("Sphere")) sphere->setWorldPosition(object().worldPosition());
 
     int number = 0;
     eng::Label* l = label();
     if (!l || !parseNumber(l->text, number))
-        find_.reportOnce("the cup's label \"" + (l ? l->text : std::string()) + "\" holds no number");
+        faultOnce("the cup's label \"" + (l ? l->text : std::string()) + "\" holds no number");
     else if (number <= kFixedCups)
         if (auto* body = object().get<eng::Body>()) {
             body->setKinematic(true);
@@ -97,9 +97,9 @@ void dokunbirak::comeToRest(int n) {
 
     eng::SceneObject* floor = yer_.get();
     if (kup.empty())
-        find_.reportOnce("no cup template in \"kup\" for the next cup");
+        faultOnce("no cup template in \"kup\" for the next cup");
     else if (!floor)
-        find_.reportOnce("no floor marker \"zeminYer\" to hang the next cup over");
+        faultOnce("no floor marker \"zeminYer\" to hang the next cup over");
     else if (eng::SceneObject* next = scene.cloneAt(kup, {0, 0, 0}, 0)) {
         const eng::Vec3 at = floor->worldPosition();
         next->setWorldPosition({at.x, at.y + kHangHeight + kCupStep * float(n), 0});
@@ -118,16 +118,16 @@ void dokunbirak::comeToRest(int n) {
     if (auto* follow = camera ? camera->object().get<CameraFollow>() : nullptr)
         follow->y += kCupStep;
     else
-        find_.reportOnce("the main camera carries no CameraFollow");
-    if (kupsifirla* count = find_.counter()) count->kupsayisi += 1;
+        faultOnce("the main camera carries no CameraFollow");
+    if (kupsifirla* count = require<kupsifirla>("Canvas")) count->kupsayisi += 1;
 }
 
 void dokunbirak::fail() {
     if (auto* voice = object().get<kupSesCal>())
         voice->sesohih();
     else
-        find_.reportOnce("the cup has no kupSesCal for its exclamation");
-    if (kupsifirla* count = find_.counter()) count->kupsayisi = 0;
+        faultOnce("the cup has no kupSesCal for its exclamation");
+    if (kupsifirla* count = require<kupsifirla>("Canvas")) count->kupsayisi = 0;
     kupposizyon::tamamDur = false;
     // The tower stands still with the cup marked, so the child sees what went wrong before the panel.
     engine().clock.rate = 0;

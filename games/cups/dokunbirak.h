@@ -1,5 +1,4 @@
 #pragma once
-#include "games/cups/cupLookup.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
@@ -48,7 +47,6 @@ class dokunbirak : public eng::Component {
     void fail();
     void awaitPanel();
 
-    CupLookup find_{*this};
     bool yapti_ = false;
     eng::ObjectRef yer_;
     eng::ObjectRef sphere_;

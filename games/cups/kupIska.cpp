@@ -40,7 +40,7 @@ void kupIska::update() {
     eng::SceneObject* picture = object().child("resim");
     const auto* sprite = picture ? picture->get<eng::Sprite>() : nullptr;
     if (!sprite) {
-        find_.reportOnce("no picture \"resim\" with a sprite on the cup");
+        faultOnce("no picture \"resim\" with a sprite on the cup");
         return;
     }
     if (within(sprite->bounds(), engine().input().pointerWorld(), pay)) {
@@ -48,7 +48,7 @@ void kupIska::update() {
         return;
     }
     kalan_ = sallanma;
-    if (sescal* board = soundBoard(*this, find_.shown("Canvas"))) board->playSlide();
+    if (sescal* board = soundBoard(*this, require("Canvas"))) board->playSlide();
 }
 
 void kupIska::swing() {

@@ -1,5 +1,4 @@
 #pragma once
-#include "games/cups/cupLookup.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
@@ -28,7 +27,6 @@ class kupIska : public eng::Component {
     bool hanging() const;
     void swing();
 
-    CupLookup find_{*this};
     float kalan_ = 0; // seconds of wobble left
 };
 

@@ -9,7 +9,7 @@ namespace fn {
 
 void kupRenk::start() {
     auto* sprite = object().get<eng::Sprite>();
-    kupsifirla* count = find_.counter();
+    kupsifirla* count = require<kupsifirla>("Canvas");
     if (!sprite || renkler.empty() || !count) return;
     sprite->sprite = renkler[std::size_t(count->kupsayisi) % renkler.size()];
 }

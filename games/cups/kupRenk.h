@@ -1,5 +1,4 @@
 #pragma once
-#include "games/cups/cupLookup.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
@@ -18,7 +17,6 @@ class kupRenk : public eng::Component {
     void start() override;
 
   private:
-    CupLookup find_{*this};
 };
 
 } // namespace fn

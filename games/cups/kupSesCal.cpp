@@ -8,14 +8,15 @@
 namespace fn {
 
 void kupSesCal::start() {
-    if (kupsifirla* count = find_.counter(); count && count->kupsayisi < kupsifirla::kWinningCount)
+    if (kupsifirla* count = require<kupsifirla>("Canvas");
+        count && count->kupsayisi < kupsifirla::kWinningCount)
         sescal(count->kupsayisi);
 }
 
 void kupSesCal::sescal(int no) {
     const auto& list = engine().prefs.getString("dil") == "en" ? engnumaralar : numaralar;
     if (no < 0 || std::size_t(no) >= list.size()) {
-        find_.reportOnce("no voice for the number " + std::to_string(no + 1));
+        faultOnce("no voice for the number " + std::to_string(no + 1));
         return;
     }
     oneShot(list[std::size_t(no)]);
@@ -29,7 +30,7 @@ void kupSesCal::oneShot(const eng::SoundRef& clip) {
     if (auto* player = object().get<eng::AudioPlayer>())
         player->playOneShot(clip);
     else
-        find_.reportOnce("no audio player for the cup's voice");
+        faultOnce("no audio player for the cup's voice");
 }
 
 } // namespace fn

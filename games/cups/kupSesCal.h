@@ -1,5 +1,4 @@
 #pragma once
-#include "games/cups/cupLookup.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Registry.h"
@@ -36,7 +35,6 @@ class kupSesCal : public eng::Component {
 
   private:
     void oneShot(const eng::SoundRef& clip);
-    CupLookup find_{*this};
 };
 
 } // namespace fn

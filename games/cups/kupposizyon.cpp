@@ -10,11 +10,11 @@ void kupposizyon::start() {
         clip->setTime("kupSagSol", engine().random.range(0.0f, kMaxPhase));
         clip->play("kupSagSol");
     } else {
-        find_.reportOnce("no clip player for the sway \"kupSagSol\"");
+        faultOnce("no clip player for the sway \"kupSagSol\"");
     }
-    sphere_ = find_.shown("Sphere");
+    sphere_ = require("Sphere");
     if (tamamDur || !sphere_) return;
-    if (eng::SceneObject* floor = find_.shown("zeminYer")) {
+    if (eng::SceneObject* floor = require("zeminYer")) {
         sphere_->setWorldPosition(floor->worldPosition());
         tamamDur = true;
     }

@@ -1,5 +1,4 @@
 #pragma once
-#include "games/cups/cupLookup.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/ObjectRef.h"
@@ -23,7 +22,6 @@ class kupposizyon : public eng::Component {
     void start() override;
 
   private:
-    CupLookup find_{*this};
     eng::ObjectRef sphere_;
 };
 

@@ -1,6 +1,5 @@
 #include "games/cups/kupsifirla.h"
 
-#include "games/cups/cupLookup.h"
 #include "games/cups/dokunbirak.h"
 
 #include "platform/Engine.h"
@@ -9,13 +8,12 @@ namespace fn {
 
 void kupsifirla::start() {
     kupsayisi = 0;
-    CupLookup find(*this);
-    if (eng::SceneObject* first = find.shown("kup")) {
+    if (eng::SceneObject* first = require("kup")) {
         eng::SceneObject* inner = first->child("kup2");
         if (auto* d = inner ? inner->get<dokunbirak>() : nullptr)
             d->kupno = 0;
         else
-            find.reportOnce("the first cup \"kup\" has no child \"kup2\" with dokunbirak");
+            faultOnce("the first cup \"kup\" has no child \"kup2\" with dokunbirak");
     }
     engine().log.line("tamam oldu");
 }

@@ -15,11 +15,11 @@ const GameEntry fruitGame{
     .needs = {{"6", "parcalar", "meyveYonetici"}},
     .registerTypes =
         [](eng::Registry& r) {
-            r.add<meyveYonetici>("meyveYonetici");
-            r.add<meyvenoTut>("meyvenoTut");
-            r.add<rakamYer>("rakamYer");
-            r.add<tasKaldir>("tasKaldir");
-            r.add<yerGorunum>("yerGorunum");
+            FN_COMPONENT(r, meyveYonetici);
+            FN_COMPONENT(r, meyvenoTut);
+            FN_COMPONENT(r, rakamYer);
+            FN_COMPONENT(r, tasKaldir);
+            FN_COMPONENT(r, yerGorunum);
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         if (losing) return nullptr; // the level cannot be lost

@@ -1,6 +1,5 @@
 #include "games/fruit/meyveYonetici.h"
 
-#include "games/fruit/FruitSlots.h"
 #include "games/fruit/meyvenoTut.h"
 #include "games/fruit/rakamYer.h"
 #include "games/fruit/yerGorunum.h"
@@ -10,6 +9,7 @@
 #include "platform/core/RemoveAt.h"
 #include "platform/render/Label.h"
 #include "shell/LevelKit.h"
+#include "shell/canvasChild.h"
 
 #include <algorithm>
 #include <string>
@@ -31,31 +31,24 @@ eng::Label* labelOf(const eng::SceneObject& obj) {
 
 void meyveYonetici::start() {
     for (int i = 0; i < kRows; ++i)
-        if (!row(i))
-            engine().fault(object().path() + ": meyveYonetici needs a row holder with meyvenoTut as meyve[" +
-                           std::to_string(i) + "]");
+        if (!row(i)) fault("needs a row holder with meyvenoTut as meyve[" + std::to_string(i) + "]");
     const auto kinds =
         std::count_if(meyveSpr.begin(), meyveSpr.end(), [](const auto& t) { return !t.empty(); });
     if (kinds < 10)
-        engine().fault(object().path() + ": meyveYonetici has " + std::to_string(kinds) +
-                       " fruit templates in meyveSpr; ten rounds need ten");
+        fault("has " + std::to_string(kinds) + " fruit templates in meyveSpr; ten rounds need ten");
     basla();
 }
 
 void meyveYonetici::basla() {
     if (sayilar_.size() < std::size_t(kRows)) {
-        engine().fault(object().path() + ": meyveYonetici has dealt all ten rounds; no new round");
+        fault("has dealt all ten rounds; no new round");
         return;
     }
     showDevam(false);
     clearFruit();
     if (rak.size() < std::size_t(kRows)) rak.resize(kRows);
     for (int i = 0; i < kRows; ++i) {
-        const std::string name = "rakam" + std::to_string(i + 1);
-        if (eng::SceneObject* found = engine().scene()->find(name))
-            rak[i] = found;
-        else
-            engine().fault(object().path() + ": meyveYonetici finds no shown digit piece \"" + name + "\"");
+        if (eng::SceneObject* found = require("rakam" + std::to_string(i + 1))) rak[i] = found;
         rakamYer* p = piece(i);
         if (!p) continue;
         p->enabled = true;
@@ -68,7 +61,7 @@ void meyveYonetici::basla() {
     eng::TemplateRef kind;
     int k = -1;
     if (meyveSpr.empty()) {
-        engine().fault(object().path() + ": meyveYonetici has no fruit kind left in meyveSpr");
+        fault("has no fruit kind left in meyveSpr");
     } else {
         k = engine().random.range(0, int(meyveSpr.size()) - 1);
         kind = meyveSpr[k];
@@ -84,7 +77,7 @@ void meyveYonetici::basla() {
     if (k >= 0) eng::RemoveAt(meyveSpr, k);
     dealDigits(counts);
 
-    findSlots(engine(), yerler);
+    rakamYer::findSlots(*this, yerler);
     for (int i = 0; i < kRows; ++i)
         if (yertut* s = slot(i)) s->bos = true;
     basladi_ = true;
@@ -103,8 +96,7 @@ void meyveYonetici::layRow(int i, int count, const eng::TemplateRef& kind) {
     if (!holder) return;
     holder->get<meyvenoTut>()->no = count;
     if (kind.empty()) {
-        engine().fault(object().path() + ": meyveYonetici has no fruit template for row " +
-                       std::to_string(i + 1));
+        fault("has no fruit template for row " + std::to_string(i + 1));
         return;
     }
     eng::Scene& scene = *engine().scene();
@@ -128,7 +120,7 @@ void meyveYonetici::dealDigits(std::vector<int> counts) {
             if (eng::Label* label = labelOf(p->object()))
                 label->text = std::to_string(counts[d]);
             else
-                engine().fault(p->object().path() + ": the digit piece has no text label to show its number");
+                fault("the digit piece \"" + p->object().path() + "\" has no text label to show its number");
         }
         eng::RemoveAt(counts, d);
     }
@@ -194,12 +186,7 @@ yertut* meyveYonetici::slot(int i) const {
 sescal* meyveYonetici::sesler() const { return soundBoard(*this); }
 
 void meyveYonetici::showDevam(bool shown) {
-    eng::SceneObject* canvas = engine().scene()->find("Canvas");
-    eng::SceneObject* devam = canvas ? canvas->child("devam") : nullptr;
-    if (devam)
-        devam->setShown(shown);
-    else
-        engine().fault(object().path() + ": meyveYonetici finds no \"devam\" under a shown \"Canvas\"");
+    if (eng::SceneObject* devam = canvasChild(*this, "devam")) devam->setShown(shown);
 }
 
 } // namespace fn

@@ -1,6 +1,5 @@
 #include "games/fruit/rakamYer.h"
 
-#include "games/fruit/FruitSlots.h"
 #include "games/fruit/meyveYonetici.h"
 #include "pieces/Snap.h"
 #include "pieces/dragAndDrop.h"
@@ -19,14 +18,24 @@ yertut* slotOf(const eng::ObjectRef& ref) { return ref ? ref->get<yertut>() : nu
 
 } // namespace
 
+void rakamYer::findSlots(const eng::Component& from, std::vector<eng::ObjectRef>& yerler) {
+    if (yerler.size() < 3) yerler.resize(3);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "yer" + std::to_string(i + 1);
+        if (eng::SceneObject* slot = from.object().scene()->find(name))
+            yerler[i] = slot;
+        else
+            from.engine().log.line("BOS cikti " + name);
+    }
+}
+
 void rakamYer::start() {
-    yonet_ = engine().scene()->find("parcalar");
-    if (!yonet_) engine().fault(object().path() + ": rakamYer finds no shown \"parcalar\"");
+    yonet_ = require("parcalar");
     sirano = -1;
-    findSlots(engine(), yerler);
+    findSlots(*this, yerler);
     ilkyer = refyer = object().worldPosition();
     drag_ = object().get<dragAndDrop>();
-    if (!drag_) engine().fault(object().path() + ": rakamYer needs a dragAndDrop on its piece");
+    if (!drag_) fault("needs a dragAndDrop on its piece");
 }
 
 void rakamYer::update() {

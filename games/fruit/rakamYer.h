@@ -35,6 +35,11 @@ class rakamYer : public eng::Component {
     void start() override;
     void update() override;
 
+    // Fills `yerler` with the shown slots "yer1".."yer3" of the scene of `from`. A slot not found
+    // writes "BOS cikti yer" and its number to the log (the game's own line, not a scene fault)
+    // and keeps its entry as it was.
+    static void findSlots(const eng::Component& from, std::vector<eng::ObjectRef>& yerler);
+
   private:
     void held();
     void settle();

@@ -8,7 +8,7 @@ namespace fn {
 
 void tasKaldir::start() {
     drag_ = object().get<dragAndDrop>();
-    if (!drag_) engine().fault(object().path() + ": tasKaldir needs a dragAndDrop on its piece");
+    if (!drag_) fault("needs a dragAndDrop on its piece");
     own_ = object().transform.scale;
 }
 

@@ -14,10 +14,7 @@ void yerGorunum::lateUpdate() {
     eng::SceneObject* full = object().child("dolu");
     eng::SceneObject* right = object().child("dogru");
     if (!slot || !empty || !full || !right) {
-        if (!warned_)
-            engine().fault(object().path() +
-                           ": yerGorunum needs a yertut and the children \"bos\", \"dolu\" and \"dogru\"");
-        warned_ = true;
+        faultOnce("needs a yertut and the children \"bos\", \"dolu\" and \"dogru\"");
         return;
     }
     if (slot->bos) dogru = false;

@@ -14,9 +14,6 @@ class yerGorunum : public eng::Component {
     static void describe(eng::TypeBuilder<yerGorunum>& t) { t.field("dogru", &yerGorunum::dogru); }
     void start() override;
     void lateUpdate() override;
-
-  private:
-    bool warned_ = false;
 };
 
 } // namespace fn

@@ -12,8 +12,8 @@ const GameEntry puzzleGame{
     .needs = {{"8", "tahta", "puzzleStart"}, {"12", "tahta", "puzzleStart"}},
     .registerTypes =
         [](eng::Registry& r) {
-            r.add<puzzleStart>("puzzleStart");
-            r.add<puzzleParca>("puzzleParca");
+            FN_COMPONENT(r, puzzleStart);
+            FN_COMPONENT(r, puzzleParca);
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         if (losing) return nullptr; // the puzzle cannot be lost

@@ -14,16 +14,6 @@ namespace fn {
 
 namespace {
 
-// The board's child `name` (hidden ones too), with a fault line naming what is missing.
-eng::SceneObject* boardChild(const puzzleParca& piece, const std::string& name) {
-    const eng::SceneObject* board = piece.object().parent();
-    eng::SceneObject* found = board ? board->child(name) : nullptr;
-    if (!found)
-        piece.engine().fault(piece.object().path() + ": puzzleParca finds no \"" + name +
-                             "\" beside it on the board");
-    return found;
-}
-
 eng::Vec2 xy(const eng::SceneObject& o) {
     const eng::Vec3 p = o.worldPosition();
     return {p.x, p.y};
@@ -38,14 +28,16 @@ std::optional<int> puzzleParca::numberOf(const std::string& name) {
     return n;
 }
 
+// Its start point, its place and the picture it uncovers are its board's children.
 void puzzleParca::onLoad() {
-    if (const eng::SceneObject* start = boardChild(*this, "referans")) referans = xy(*start);
+    if (!object().parent()) fault("a puzzle piece outside its board");
+    if (const eng::SceneObject* start = requireChild(object().parent(), "referans")) referans = xy(*start);
 }
 
 void puzzleParca::start() {
-    const eng::SceneObject* place = boardChild(*this, "y" + object().name);
+    const eng::SceneObject* place = requireChild(object().parent(), "y" + object().name);
     const auto number = numberOf(object().name);
-    if (!number) engine().fault(object().path() + ": a puzzle piece is named by its number");
+    if (!number) fault("a puzzle piece is named by its number");
     if (!place || !number) {
         // A piece that has no place cannot be laid: it leaves the game and the next one comes.
         enabled = false;
@@ -71,9 +63,10 @@ void puzzleParca::snapIn() {
     if (auto* board = object().getInParents<puzzleStart>())
         board->olustur();
     else
-        engine().fault(object().path() + ": puzzleParca has no puzzleStart board above it");
+        fault("no puzzleStart board above it");
     if (auto* sounds = soundBoard(*this, object().parent())) sounds->playlock();
-    if (eng::SceneObject* uncover = boardChild(*this, "t" + object().name)) uncover->setShown(true);
+    if (eng::SceneObject* uncover = requireChild(object().parent(), "t" + object().name))
+        uncover->setShown(true);
 }
 
 } // namespace fn

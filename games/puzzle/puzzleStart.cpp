@@ -17,12 +17,11 @@ void puzzleStart::onLoad() {
         for (eng::SceneObject* o : object().scene()->findAllWithTag(tag))
             o->setShown(false);
 
-    if (!object().child("referans"))
-        engine().fault(object().path() + ": puzzleStart has no start point \"referans\"");
+    requireChild(&object(), "referans");
     for (const auto& child : object().children())
         if (child->get<puzzleParca>() && !puzzleParca::numberOf(child->name))
-            engine().fault(child->path() + ": a puzzle piece is named by its number, not \"" + child->name +
-                           "\"");
+            fault("the puzzle piece \"" + child->path() + "\" is named by its number, not \"" + child->name +
+                  "\"");
 }
 
 void puzzleStart::olustur() {
@@ -34,8 +33,7 @@ void puzzleStart::olustur() {
         auto* drag = piece ? piece->get<dragAndDrop>() : nullptr;
         auto* parca = piece ? piece->get<puzzleParca>() : nullptr;
         if (!drag || !parca) {
-            engine().fault(object().path() + ": puzzleStart has no piece \"" + name + "\"" +
-                           (piece ? " with dragAndDrop and puzzleParca" : ""));
+            fault("no piece \"" + name + "\"" + (piece ? " with dragAndDrop and puzzleParca" : ""));
             eng::RemoveAt(sayilar, idx);
             continue;
         }

@@ -11,7 +11,7 @@ void dogrumu::onUiClick(const eng::PointerEvent&) {
     const eng::SceneObject* panel = object().parent();
     const auto number = panel ? readNumber(panel->name) : std::nullopt;
     if (!number) {
-        engine().fault(object().path() + ": a number button outside a panel named by its number");
+        fault("a number button outside a panel named by its number");
         return;
     }
     if (*number == sayi) {
@@ -21,20 +21,15 @@ void dogrumu::onUiClick(const eng::PointerEvent&) {
     if (auto* clips = object().get<eng::Animation>())
         clips->playDefault();
     else
-        engine().fault(object().path() + ": a number button without a clip player");
+        fault("a number button without a clip player");
 }
 
 void dogrumu::cheer() {
-    eng::SceneObject* canvas = engine().scene()->find("Canvas");
-    if (!canvas)
-        engine().fault(object().path() + ": no shown \"Canvas\" with the sound board");
-    else if (auto* board = soundBoard(*this, canvas))
-        board->playalkis();
-    if (eng::SceneObject* burst = object().child("Particle System")) {
+    if (eng::SceneObject* canvas = require("Canvas"))
+        if (auto* board = soundBoard(*this, canvas)) board->playalkis();
+    if (eng::SceneObject* burst = requireChild(&object(), "Particle System")) {
         burst->setShown(true);
         playBurst(object());
-    } else {
-        engine().fault(object().path() + ": no child \"Particle System\"");
     }
     basla_ = true;
 }
@@ -48,7 +43,7 @@ void dogrumu::update() {
     if (pA)
         pA->setShown(false);
     else
-        engine().fault(object().path() + ": dogrumu has no panel pA to hide");
+        fault("no panel pA to hide");
     if (pB) pB->setShown(true);
 }
 

@@ -17,12 +17,12 @@ const GameEntry quizGame{
     .needs = {{"4", "Canvas/1", "startpanel"}, {"5", "Canvas/Soru", "sayiBul"}},
     .registerTypes =
         [](eng::Registry& r) {
-            r.add<startpanel>("startpanel");
-            r.add<dogrumu>("dogrumu");
-            r.add<randMaterial>("randMaterial");
-            r.add<yanlis>("yanlis");
-            r.add<sayiBul>("sayiBul");
-            r.add<sayiBulDogrumu>("sayiBulDogrumu");
+            FN_COMPONENT(r, startpanel);
+            FN_COMPONENT(r, dogrumu);
+            FN_COMPONENT(r, randMaterial);
+            FN_COMPONENT(r, yanlis);
+            FN_COMPONENT(r, sayiBul);
+            FN_COMPONENT(r, sayiBulDogrumu);
         },
     .makePlayer = [](const std::string& scene, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         if (losing) return nullptr; // neither quiz can be lost

@@ -9,15 +9,14 @@ namespace fn {
 
 void randMaterial::start() {
     if (mat.empty()) {
-        engine().fault(object().path() + ": randMaterial has no materials in mat");
+        fault("no materials in mat");
         return;
     }
     for (const char* name : {"Text1", "Text2", "Text3"}) {
         eng::SceneObject* child = object().child(name);
         auto* label = child ? child->get<eng::Label>() : nullptr;
         if (!label) {
-            engine().fault(object().path() + ": no button \"" + name +
-                           "\" with a text label for randMaterial");
+            fault("no button \"" + std::string(name) + "\" with a text label");
             continue;
         }
         label->material = mat[engine().random.range(0, int(mat.size()) - 1)];

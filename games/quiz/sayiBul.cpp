@@ -16,8 +16,8 @@ void sayiBul::finish() {
     if (bitti_) return;
     bitti_ = true;
     eng::SceneObject* parent = object().parent();
-    eng::SceneObject* panel = parent ? parent->child("Panel") : nullptr;
-    if (!panel) engine().fault(object().path() + ": no \"Panel\" beside the quiz to end the level with");
+    if (!parent) fault("no parent holding the \"Panel\" to end the level with");
+    eng::SceneObject* panel = requireChild(parent, "Panel");
     endLevel(*this, soundBoard(*this), {.showPanel = panel != nullptr, .panel = panel});
 }
 
@@ -25,7 +25,7 @@ void sayiBul::write(const eng::ObjectRef& to, const char* field, const std::stri
                     const eng::FontMaterialRef* material) {
     auto* label = to ? to->get<eng::Label>() : nullptr;
     if (!label) {
-        engine().fault(object().path() + ": sayiBul." + field + " is not a text label");
+        fault(std::string(field) + " is not a text label");
         return;
     }
     label->text = text;
@@ -37,7 +37,7 @@ void sayiBul::playOn(eng::SceneObject* obj, const char* field, const char* clip)
     if (clips)
         clips->play(clip);
     else
-        engine().fault(object().path() + ": no clip player for \"" + clip + "\" at sayiBul." + field);
+        fault("no clip player for \"" + std::string(clip) + "\" at " + field);
 }
 
 void sayiBul::sayiyap() {
@@ -53,7 +53,7 @@ void sayiBul::sayiyap() {
 
     // Material i marks the "?", material j everything else.
     const eng::FontMaterialRef *mi = nullptr, *mj = nullptr;
-    if (mat.size() < 2) engine().fault(object().path() + ": sayiBul needs two materials in mat");
+    if (mat.size() < 2) fault("needs two materials in mat");
     if (!mat.empty()) {
         const int count = int(mat.size());
         const int i = random.range(0, count - 1);

@@ -16,7 +16,7 @@ void sayiBulDogrumu::start() { zaman_ = defzaman_; }
 
 sayiBul* sayiBulDogrumu::quiz() const {
     auto* q = mscript ? mscript->get<sayiBul>() : nullptr;
-    if (!q) engine().fault(object().path() + ": sayiBulDogrumu.mscript carries no sayiBul");
+    if (!q) fault("mscript carries no sayiBul");
     return q;
 }
 
@@ -24,12 +24,12 @@ void sayiBulDogrumu::onUiClick(const eng::PointerEvent&) {
     if (basladi_) return;
     const auto* label = labelObject ? labelObject->get<eng::Label>() : nullptr;
     if (!label) {
-        engine().fault(object().path() + ": sayiBulDogrumu.labelObject is not a text label");
+        fault("labelObject is not a text label");
         return;
     }
     const auto answer = readNumber(label->text);
     if (!answer) {
-        engine().fault(labelObject->path() + ": the answer label holds no number (\"" + label->text + "\")");
+        fault("the answer label \"" + labelObject->path() + "\" holds no number (\"" + label->text + "\")");
         return;
     }
     sayiBul* q = quiz();
@@ -38,7 +38,7 @@ void sayiBulDogrumu::onUiClick(const eng::PointerEvent&) {
         if (auto* clips = labelObject->get<eng::Animation>())
             clips->playDefault();
         else
-            engine().fault(labelObject->path() + ": an answer label without a clip player");
+            fault("the answer label \"" + labelObject->path() + "\" has no clip player");
         return;
     }
     sescal* board = soundBoard(*this, mscript.get());
@@ -48,7 +48,7 @@ void sayiBulDogrumu::onUiClick(const eng::PointerEvent&) {
     if (auto* clips = object().get<eng::Animation>())
         clips->play("basari");
     else
-        engine().fault(object().path() + ": an answer button without a clip player");
+        fault("an answer button without a clip player");
     speakNumberAfter(*this, board, q->sayino, kSpeakAfter);
 }
 
@@ -58,8 +58,7 @@ void sayiBulDogrumu::burst() {
     auto* emitter = particle ? particle->getInChildren<eng::Particles>() : nullptr;
     eng::Quad quad;
     if (!emitter || !eng::uiQuad(engine(), object(), quad)) {
-        engine().fault(object().path() + ": no particle emitter in sayiBulDogrumu.particle, or a button "
-                                         "outside a canvas");
+        fault("no particle emitter in particle, or a button outside a canvas");
         return;
     }
     eng::SceneObject& at = *particle.get();

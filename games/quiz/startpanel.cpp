@@ -26,17 +26,13 @@ void startpanel::start() {
     const auto number = readNumber(name);
     // The draws below need the panel's number among exactly ten, leaving nine others.
     if (!number || *number < 1 || *number > 10) {
-        engine().fault(object().path() + ": startpanel needs a panel named by a number from 1 to 10, not \"" +
-                       name + "\"");
+        fault("needs a panel named by a number from 1 to 10, not \"" + name + "\"");
         return;
     }
     sayi_ = *number;
     eng::SceneObject* t[kButtons];
-    for (int i = 0; i < kButtons; ++i) {
-        const std::string child = "Text" + std::to_string(i + 1);
-        t[i] = object().child(child);
-        if (!t[i]) engine().fault(object().path() + ": panel has no button \"" + child + "\"");
-    }
+    for (int i = 0; i < kButtons; ++i)
+        t[i] = requireChild(&object(), "Text" + std::to_string(i + 1));
     const std::vector<int> others = without(sayilar_, sayi_);
     const int w1 = others[engine().random.range(0, 8)];
     const std::vector<int> rest = without(others, w1);
@@ -49,7 +45,7 @@ void startpanel::start() {
         auto* button = t[i]->get<dogrumu>();
         auto* label = t[i]->get<eng::Label>();
         if (!button || !label) {
-            engine().fault(t[i]->path() + ": a number button needs dogrumu and a text label");
+            fault("the number button \"" + t[i]->path() + "\" needs dogrumu and a text label");
             continue;
         }
         button->sayi = values[k][i];

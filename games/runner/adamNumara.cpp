@@ -15,15 +15,9 @@
 namespace fn {
 
 void adamNumara::start() {
-    eng::Scene& scene = *engine().scene();
-    hedef_ = scene.find("hedef");
-    player_ = scene.find("player");
-    eng::SceneObject* camera = scene.find("Main Camera");
-    yer_ = camera ? camera->child("sayiyeri") : nullptr;
-    if (!hedef_) engine().fault(object().path() + ": adamNumara finds no shown \"hedef\"");
-    if (!player_) engine().fault(object().path() + ": adamNumara finds no shown \"player\"");
-    if (!yer_)
-        engine().fault(object().path() + ": adamNumara finds no \"Main Camera\" with a child \"sayiyeri\"");
+    hedef_ = require("hedef");
+    player_ = require("player");
+    yer_ = requireChild(require("Main Camera"), "sayiyeri");
 }
 
 void adamNumara::setNum(int sayi) {
@@ -31,7 +25,7 @@ void adamNumara::setNum(int sayi) {
     if (auto* label = object().get<eng::Label>())
         label->text = std::to_string(sayi);
     else
-        engine().fault(object().path() + ": a target without its number label");
+        fault("a target without its number label");
 }
 
 eng::Particles* adamNumara::emitter() const {
@@ -59,8 +53,7 @@ void adamNumara::onPointerDown(const eng::PointerEvent&) {
     }
     if (board) board->playsihir();
     const eng::Vec3 here = object().worldPosition();
-    if (!hiza)
-        engine().fault(object().path() + ": adamNumara has no \"hiza\"; the marker takes its own height");
+    if (!hiza) fault("no \"hiza\"; the marker takes its own height");
     if (hedef_) hedef_->setWorldPosition({here.x, hiza ? hiza->worldPosition().y : here.y, here.z});
     const auto [a, b] = playerHedef::groupMates(ind);
     for (const int k : {a, b}) {

@@ -18,9 +18,9 @@ constexpr int kLast = playerHedef::kTargets / 3; // one number to collect per gr
 
 void ipucu::start() {
     player_ = object().get<playerHedef>();
-    if (!player_) engine().fault(object().path() + ": ipucu needs playerHedef on its object");
+    if (!player_) fault("needs playerHedef on its object");
     if (!(bekleme > 0) || !(nabiz > 0)) {
-        engine().fault(object().path() + ": ipucu needs bekleme and nabiz above 0");
+        fault("needs bekleme and nabiz above 0");
         enabled = false;
     }
 }

@@ -31,16 +31,13 @@ sescal* playerHedef::sesler() const { return soundBoard(*this); }
 
 void playerHedef::start() {
     anim_ = object().get<eng::StateMachine>();
-    if (!anim_) engine().fault(object().path() + ": playerHedef finds no StateMachine on the player");
-    if (!hedef) engine().fault(object().path() + ": playerHedef has no goal marker \"hedef\"");
+    if (!anim_) fault("no StateMachine on the player");
+    if (!hedef) fault("no goal marker \"hedef\"");
     if (tex.size() < kTextures)
-        engine().fault(object().path() + ": playerHedef's tex holds " + std::to_string(tex.size()) +
-                       " textures, the numbers 1 to " + std::to_string(kTextures) + " need one each");
-    for (std::size_t k = 1; k <= num_.size(); ++k) {
-        const std::string name = "num" + std::to_string(k);
-        num_[k - 1] = engine().scene()->find(name);
-        if (!num_[k - 1]) engine().fault("playerHedef: no shown target \"" + name + "\"");
-    }
+        fault("tex holds " + std::to_string(tex.size()) + " textures, the numbers 1 to " +
+              std::to_string(kTextures) + " need one each");
+    for (std::size_t k = 1; k <= num_.size(); ++k)
+        num_[k - 1] = require("num" + std::to_string(k));
     deal();
 }
 
@@ -68,7 +65,7 @@ void playerHedef::deal() {
         a->ind = k;
         eng::Particles* p = a->emitter();
         if (!p) {
-            engine().fault(t->path() + ": a target without a particle emitter among its children");
+            fault("the target \"" + t->path() + "\" has no particle emitter among its children");
             continue;
         }
         if (a->num >= 1 && std::size_t(a->num) <= tex.size()) p->texture = tex[std::size_t(a->num - 1)];
@@ -81,7 +78,7 @@ void playerHedef::give(int slot, int number) {
     if (auto* a = t->get<adamNumara>())
         a->setNum(number);
     else
-        engine().fault(t->path() + ": a target without adamNumara");
+        fault("the target \"" + t->path() + "\" has no adamNumara");
 }
 
 bool playerHedef::param(const char* name) const { return anim_ && anim_->getBool(name); }

@@ -13,9 +13,9 @@ const GameEntry runnerGame{
     .needs = {{"9", "player", "playerHedef"}},
     .registerTypes =
         [](eng::Registry& r) {
-            r.add<playerHedef>("playerHedef");
-            r.add<adamNumara>("adamNumara");
-            r.add<ipucu>("ipucu");
+            FN_COMPONENT(r, playerHedef);
+            FN_COMPONENT(r, adamNumara);
+            FN_COMPONENT(r, ipucu);
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         if (losing) return nullptr; // a wrong tap only makes the character faint

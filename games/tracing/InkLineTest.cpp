@@ -5,23 +5,12 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Line.h"
 
-#include <cmath>
-
 namespace fn {
-
-namespace {
-
-float distance(eng::Vec3 a, eng::Vec3 b) {
-    const double dx = double(a.x) - b.x, dy = double(a.y) - b.y, dz = double(a.z) - b.z;
-    return float(std::sqrt(dx * dx + dy * dy + dz * dz));
-}
-
-} // namespace
 
 void InkLineTest::onLoad() {
     if (eng::Camera* camera = eng::mainCamera(engine())) thisCamera_ = &camera->object();
     inkLine_ = object().get<eng::Line>();
-    if (!inkLine_) engine().fault(object().path() + ": InkLineTest without a Line to draw on");
+    if (!inkLine_) fault("no Line to draw on");
 }
 
 void InkLineTest::update() {
@@ -38,7 +27,7 @@ void InkLineTest::update() {
     const eng::Camera* camera = cameraObject ? cameraObject->get<eng::Camera>() : nullptr;
     const float depth = camera ? cameraObject->worldPosition().z + camera->nearClip : 0;
     const eng::Vec3 p{at.x, at.y, depth};
-    if (distance(lastPos_, p) <= threshold) return;
+    if (lastPos_.distance(p) <= threshold) return;
     lastPos_ = p;
     linePoints_.push_back(p);
     UpdateLine();
@@ -46,7 +35,7 @@ void InkLineTest::update() {
 
 eng::SceneObject* InkLineTest::startLine(const eng::Component& caller, const eng::TemplateRef& linepref) {
     if (linepref.empty()) {
-        caller.engine().fault(caller.object().path() + ": no linepref to start a finger line from");
+        caller.fault("no linepref to start a finger line from");
         return nullptr;
     }
     eng::SceneObject* line = caller.engine().scene()->clone(linepref);

@@ -9,7 +9,7 @@ void LineCreator::update() {
     if (!engine().input().pointer().pressed) return;
     mousePosition_ = engine().input().pointerWorld();
     if (line.empty()) {
-        engine().fault(object().path() + ": LineCreator has no line template");
+        fault("no line template");
         return;
     }
     engine().scene()->cloneAt(line, {mousePosition_.x, mousePosition_.y, 0}, 0);

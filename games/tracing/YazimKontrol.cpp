@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "shell/LevelKit.h"
+#include "shell/canvasChild.h"
 
 #include <algorithm>
 
@@ -30,24 +31,21 @@ eng::Vec2 xy(const eng::SceneObject& o) {
 
 void YazimKontrol::start() {
     eng::SceneObject* group = object().parent();
-    takip_ = group ? group->child("takip") : nullptr;
-    if (!takip_) engine().fault(object().path() + ": no follower \"takip\" beside the stroke");
-    raksay_ = engine().scene()->find("rakamsayici");
-    if (!raksay_) engine().fault(object().path() + ": no shown object \"rakamsayici\"");
+    if (!group) fault("a stroke outside a tracing set");
+    takip_ = requireChild(group, "takip");
+    raksay_ = require("rakamsayici");
     pos_ = eskipos_ = engine().input().pointerWorld();
     if (devamettir) {
         eng::SceneObject* set = group ? group->parent() : nullptr;
-        bolum2_ = set ? set->child("2") : nullptr;
-        if (!bolum2_) engine().fault(object().path() + ": no second stroke \"2\" in the tracing set");
+        bolum2_ = requireChild(set, "2");
     }
     const bool missing = std::any_of(nokta.begin(), nokta.end(), [](const eng::ObjectRef& p) { return !p; });
     if (nokta.empty() || missing) {
-        engine().fault(object().path() +
-                       (nokta.empty() ? ": a stroke with no points" : ": a stroke point is missing"));
+        fault(nokta.empty() ? "a stroke with no points" : "a stroke point is missing");
         broken_ = true;
         return;
     }
-    if (linepref.empty()) engine().fault(object().path() + ": no finger line template linepref");
+    if (linepref.empty()) fault("no finger line template linepref");
     for (std::size_t i = 1; i < nokta.size(); ++i)
         tint(int(i), kBlack);
     resetVaules();
@@ -100,7 +98,7 @@ void YazimKontrol::resetVaules() {
 bool YazimKontrol::pointsLost() {
     if (std::all_of(nokta.begin(), nokta.end(), [](const eng::ObjectRef& p) { return bool(p); }))
         return false;
-    engine().fault(object().path() + ": a stroke point is gone");
+    fault("a stroke point is gone");
     broken_ = true;
     return true;
 }
@@ -169,12 +167,7 @@ void YazimKontrol::complete() {
     if (devamettir) {
         if (bolum2_) bolum2_->setShown(true);
     } else {
-        eng::SceneObject* canvas = engine().scene()->find("Canvas");
-        eng::SceneObject* devam = canvas ? canvas->child("devam") : nullptr;
-        if (devam)
-            devam->setShown(true);
-        else
-            engine().fault(object().path() + ": no continue button \"devam\" under a shown \"Canvas\"");
+        if (eng::SceneObject* devam = canvasChild(*this, "devam")) devam->setShown(true);
         eng::SceneObject* r = raksay_.get();
         auto* counter = r ? r->get<rakamsayici>() : nullptr;
         if (counter && counter->rakamsira == 9)

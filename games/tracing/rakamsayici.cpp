@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "shell/LevelKit.h"
+#include "shell/canvasChild.h"
 
 #include <string>
 
@@ -11,12 +12,9 @@ sescal* rakamsayici::sesler() const { return soundBoard(*this); }
 
 void rakamsayici::start() {
     if (rakamlar.size() < kNumbers)
-        engine().fault(object().path() + ": rakamsayici needs 10 tracing sets in rakamlar, has " +
-                       std::to_string(rakamlar.size()));
+        fault("needs 10 tracing sets in rakamlar, has " + std::to_string(rakamlar.size()));
     for (std::size_t k = 0; k < rakamlar.size(); ++k)
-        if (!rakamlar[k])
-            engine().fault(object().path() + ": tracing set " + std::to_string(k) +
-                           " of rakamlar is missing");
+        if (!rakamlar[k]) fault("tracing set " + std::to_string(k) + " of rakamlar is missing");
     if (auto* s = sesler()) s->playsayilar(0);
 }
 
@@ -26,11 +24,7 @@ void rakamsayici::showSet(int k, bool shown) {
 }
 
 void rakamsayici::arttir() {
-    eng::SceneObject* canvas = engine().scene()->find("Canvas");
-    if (eng::SceneObject* devam = canvas ? canvas->child("devam") : nullptr)
-        devam->setShown(false);
-    else
-        engine().fault(object().path() + ": no continue button \"devam\" under a shown \"Canvas\"");
+    if (eng::SceneObject* devam = canvasChild(*this, "devam")) devam->setShown(false);
     showSet(rakamsira, false);
     ++rakamsira;
     if (rakamsira > kNumbers - 1)

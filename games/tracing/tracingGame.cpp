@@ -15,11 +15,11 @@ const GameEntry tracingGame{
     .needs = {{"10", "rakamsayici", "rakamsayici"}},
     .registerTypes =
         [](eng::Registry& r) {
-            r.add<YazimKontrol>("YazimKontrol");
-            r.add<rakamsayici>("rakamsayici");
-            r.add<InkLineTest>("InkLineTest");
-            r.add<LineCreator>("LineCreator");
-            r.add<cizgiSolma>("cizgiSolma");
+            FN_COMPONENT(r, YazimKontrol);
+            FN_COMPONENT(r, rakamsayici);
+            FN_COMPONENT(r, InkLineTest);
+            FN_COMPONENT(r, LineCreator);
+            FN_COMPONENT(r, cizgiSolma);
         },
     .makePlayer = [](const std::string&, bool losing) -> std::unique_ptr<AutoplayPlayer> {
         if (losing) return nullptr; // a number can always be traced again

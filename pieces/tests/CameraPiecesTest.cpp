@@ -110,7 +110,7 @@ TEST_F(CameraPieces, ALayerWithoutASpriteIsNamedAndLeftWhereItIs) {
     cam.transform.position.x = 30;
     frames(2);
     EXPECT_EQ(p.object().worldPosition(), (Vec3{0, 1, 2}));
-    EXPECT_TRUE(logged("layer: parallax layer without a Sprite"));
+    EXPECT_TRUE(logged("layer (parallax): a layer without a Sprite"));
 }
 
 TEST_F(CameraPieces, TheFittedViewShowsTheWholeHeightOnWiderScreensAndTheWholeWidthOtherwise) {

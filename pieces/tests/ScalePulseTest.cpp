@@ -72,7 +72,7 @@ TEST_F(ScalePulse, APhaseOfNoLengthKeepsTheOwnSizeWithAFault) {
     eng::SceneObject& o = popping({2, 2, 1}, 0, 0.07f);
     run(3, 1.0f / 60);
     EXPECT_EQ(o.transform.scale, (eng::Vec3{2, 2, 1}));
-    EXPECT_TRUE(engine.log.contains("scene: o: animScale needs sonzaman and sonzaman2 above 0"));
+    EXPECT_TRUE(engine.log.contains("scene: o (animScale): needs sonzaman and sonzaman2 above 0"));
 }
 
 TEST_F(ScalePulse, TimedRemovalComesEighteenGameSecondsAfterTheFirstFrame) {

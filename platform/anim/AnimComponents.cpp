@@ -5,8 +5,8 @@
 namespace eng {
 
 void registerAnimComponents(Registry& r) {
-    r.add<Animation>("Animation");
-    r.add<StateMachine>("StateMachine");
+    FN_COMPONENT(r, Animation);
+    FN_COMPONENT(r, StateMachine);
 }
 
 } // namespace eng

@@ -37,7 +37,7 @@ void Animation::lateUpdate() {
 bool Animation::play(const std::string& clipName) {
     const ClipRef* ref = find(clipName);
     if (!ref) {
-        engine().fault("Animation on " + object().path() + " has no clip \"" + clipName + "\"");
+        fault("no clip \"" + clipName + "\"");
         return false;
     }
     playRef(*ref);
@@ -54,8 +54,7 @@ void Animation::playRef(const ClipRef& ref) {
 void Animation::playDefault() {
     const ClipRef* ref = defaultRef();
     if (!ref) {
-        engine().fault("Animation on " + object().path() + " has no default clip" +
-                       (defaultClip.empty() ? std::string() : " \"" + defaultClip + "\""));
+        fault("no default clip" + (defaultClip.empty() ? std::string() : " \"" + defaultClip + "\""));
         return;
     }
     playRef(*ref);
@@ -79,7 +78,7 @@ void Animation::setTime(float seconds) { playback_.setTime(seconds); }
 
 void Animation::setTime(const std::string& clipName, float seconds) {
     if (!find(clipName)) {
-        engine().fault("Animation on " + object().path() + " has no clip \"" + clipName + "\"");
+        fault("no clip \"" + clipName + "\"");
         return;
     }
     if (answersTo(playback_.clip(), clipName)) playback_.setTime(seconds);

@@ -170,8 +170,7 @@ bool ClipPlayback::fire(Component& owner, const Clip& clip, float from, float to
 }
 
 void ClipPlayback::faultOnce(Component& owner, const Clip& clip, const std::string& what) {
-    if (!reported_.insert(clip.name + "\n" + what).second) return;
-    owner.engine().fault("clip \"" + clip.name + "\" on " + owner.object().path() + ": " + what);
+    owner.faultOnce("clip \"" + clip.name + "\": " + what);
 }
 
 } // namespace eng

@@ -2,7 +2,6 @@
 #include "platform/core/Refs.h"
 
 #include <memory>
-#include <set>
 #include <string>
 
 namespace eng {
@@ -41,6 +40,7 @@ class ClipPlayback {
     // Both return false when the step was interrupted.
     bool applyPose(Component& owner, const Clip& clip, float t, const Step& step);
     bool fire(Component& owner, const Clip& clip, float from, float to, bool fromIncluded, const Step& step);
+    // A fault of the owner about the clip, logged once.
     void faultOnce(Component& owner, const Clip& clip, const std::string& what);
 
     ClipRef clip_;
@@ -49,7 +49,6 @@ class ClipPlayback {
     bool fresh_ = false; // events at time_ itself are still due
     // Bumped by play, stop and setTime; shared so a step can tell whether an event outlived it.
     std::shared_ptr<unsigned> run_ = std::make_shared<unsigned>(0);
-    std::set<std::string> reported_; // faults already logged
 };
 
 } // namespace eng

@@ -72,10 +72,6 @@ const AnimState* StateMachine::state(const std::string& name) const {
     return nullptr;
 }
 
-void StateMachine::faultOnce(const std::string& what) {
-    if (reported_.insert(what).second) engine().fault("StateMachine on " + object().path() + ": " + what);
-}
-
 void StateMachine::checkNames() {
     auto check = [&](const std::string& name, const std::string& where) {
         if (!state(name)) faultOnce("no state \"" + name + "\" (" + where + ")");

@@ -4,7 +4,6 @@
 #include "platform/core/Registry.h"
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -69,13 +68,11 @@ class StateMachine : public Component {
     void enter(const std::string& name);
     void checkNames();
     bool usesParameter(const std::string& name, bool trigger) const;
-    void faultOnce(const std::string& what);
 
     std::string current_;
     std::map<std::string, bool> bools_;
     std::map<std::string, bool> triggers_;
     ClipPlayback playback_;
-    std::set<std::string> reported_;
 };
 
 } // namespace eng

@@ -16,7 +16,7 @@ void AudioPlayer::onLoad() {
 
 void AudioPlayer::playOneShot(const SoundRef& sound, float volumeScale) {
     if (sound.empty()) {
-        engine().fault(object().path() + ": a sound clip is not set");
+        fault("a sound clip is not set");
         return;
     }
     engine().audio().play(*this, sound, volumeScale, false);
@@ -31,6 +31,6 @@ void AudioPlayer::stop() { engine().audio().forget(*this); }
 
 bool AudioPlayer::isPlaying() const { return engine().audio().isPlaying(*this); }
 
-void registerAudioComponents(Registry& r) { r.add<AudioPlayer>("AudioPlayer"); }
+void registerAudioComponents(Registry& r) { FN_COMPONENT(r, AudioPlayer); }
 
 } // namespace eng

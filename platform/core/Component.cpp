@@ -4,6 +4,8 @@
 #include "platform/core/Registry.h"
 #include "platform/core/SceneObject.h"
 
+#include <algorithm>
+
 namespace eng {
 
 const TypeInfo& Component::type() const {
@@ -20,6 +22,34 @@ void Component::after(float seconds, std::function<void()> fn) {
     if (!owner_->shownInScene()) return;
     Engine& e = engine();
     e.routines.start(*this, e.clock.time + seconds, std::move(fn));
+}
+
+void Component::fault(const std::string& what) const {
+    const std::string& name = type().name;
+    engine().fault(owner_->path() + (name.empty() ? "" : " (" + name + ")") + ": " + what);
+}
+
+void Component::faultOnce(const std::string& what) const {
+    if (std::find(reported_.begin(), reported_.end(), what) != reported_.end()) return;
+    reported_.push_back(what);
+    fault(what);
+}
+
+SceneObject* Component::require(const std::string& name) const {
+    SceneObject* found = owner_->scene() ? owner_->scene()->find(name) : nullptr;
+    if (!found) faultOnce("no shown object \"" + name + "\"");
+    return found;
+}
+
+SceneObject* Component::requireChild(const SceneObject* parent, const std::string& path) const {
+    if (!parent) return nullptr;
+    SceneObject* found = parent->child(path);
+    if (!found) faultOnce("no \"" + path + "\" under \"" + parent->path() + "\"");
+    return found;
+}
+
+void Component::faultMissing(const std::string& name, const std::type_info& type) const {
+    faultOnce("\"" + name + "\" carries no " + Registry::nameOf(type));
 }
 
 } // namespace eng

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace eng {
 
@@ -78,17 +80,36 @@ class Component {
 
     bool started() const { return started_; }
 
+    // A broken scene as this component meets it, logged as "scene: PATH (TYPE): what" with the
+    // object's path and the registered type name. faultOnce logs a given text once per component,
+    // for faults met in every frame.
+    void fault(const std::string& what) const;
+    void faultOnce(const std::string& what) const;
+
+    // What the component needs of the scene. Null when it is not there, with one fault (once per
+    // component) naming what is missing:
+    // the shown scene object `name`;
+    SceneObject* require(const std::string& name) const;
+    // the component T on it (defined in SceneObject.h);
+    template <class T> T* require(const std::string& name) const;
+    // the child at `path` ("a" or "a/b") of `parent`, hidden or shown; a null parent (reported by
+    // its own look-up) gives null and no fault.
+    SceneObject* requireChild(const SceneObject* parent, const std::string& path) const;
+
   private:
     friend class SceneObject;
     friend class Scene;
     friend class Engine;
     friend class Registry;
+    void faultMissing(const std::string& name, const std::type_info& type) const;
+
     SceneObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool loaded_ = false;
     bool started_ = false;
     static constexpr unsigned char kBaseUpdate = 1, kBaseLateUpdate = 2;
-    unsigned char baseSteps_ = 0; // which of the base's empty steps ran
+    unsigned char baseSteps_ = 0;               // which of the base's empty steps ran
+    mutable std::vector<std::string> reported_; // texts faultOnce has logged
 };
 
 } // namespace eng

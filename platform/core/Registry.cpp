@@ -53,6 +53,12 @@ std::string readable(std::type_index type) {
 }
 } // namespace
 
+std::string Registry::nameOf(const std::type_info& type) {
+    const auto& map = global().byType_;
+    auto it = map.find(std::type_index(type));
+    return it == map.end() ? readable(type) : it->second->name;
+}
+
 bool Registry::claimed(const std::string& name, std::type_index type) const {
     const auto byName = types_.find(name);
     const auto byType = byType_.find(type);

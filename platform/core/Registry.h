@@ -99,8 +99,11 @@ class Registry {
     // Types are described once per program; every engine shares the descriptions.
     static Registry& global();
     static const TypeInfo* typeOf(const Component& c);
+    // The name the type is registered under, else its C++ name.
+    static std::string nameOf(const std::type_info& type);
 
-    // T provides `static void describe(TypeBuilder<T>&)`. Registering a type again under its own name
+    // T provides `static void describe(TypeBuilder<T>&)`; FN_COMPONENT (below) registers it under its
+    // own C++ name, so the name is stated once. Registering a type again under its own name
     // does nothing; a name taken by another type, or a type under a second name, throws
     // std::logic_error naming both.
     template <class T> void add(const std::string& name) {
@@ -134,3 +137,6 @@ class Registry {
 };
 
 } // namespace eng
+
+// Registers a component type under its own C++ name, which is the name scene files call it by.
+#define FN_COMPONENT(registry, Type) (registry).add<Type>(#Type)

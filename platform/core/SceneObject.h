@@ -138,6 +138,13 @@ template <class T> std::vector<T*> SceneObject::getAllInChildren() const {
     return out;
 }
 
+template <class T> T* Component::require(const std::string& name) const {
+    SceneObject* o = require(name);
+    T* found = o ? o->get<T>() : nullptr;
+    if (o && !found) faultMissing(name, typeid(T));
+    return found;
+}
+
 template <class F> void SceneObject::visit(F&& f) {
     f(*this);
     for (std::size_t i = 0; i < children_.size(); ++i)

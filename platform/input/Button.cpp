@@ -51,23 +51,23 @@ void Button::onUiClick(const PointerEvent&) {
     const std::vector<UiBinding> bindings = onClick;
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const UiBinding& b = bindings[i];
-        const std::string where = object().path() + ": Button.onClick[" + std::to_string(i) + "]";
+        const std::string where = "onClick[" + std::to_string(i) + "]";
         SceneObject* target = b.target.get();
         if (!target) {
-            engine().fault(where + ": the target object is gone");
+            fault(where + ": the target object is gone");
             continue;
         }
         Component* c = target->getByTypeName(b.component);
         const OpInfo* op = c ? c->type().op(b.op) : nullptr;
         if (!c)
-            engine().fault(where + ": " + target->path() + " has no " + b.component);
+            fault(where + ": " + target->path() + " has no " + b.component);
         else if (!op)
-            engine().fault(where + ": " + b.component + " has no operation \"" + b.op + "\"");
+            fault(where + ": " + b.component + " has no operation \"" + b.op + "\"");
         else
             op->call(*c, b.arg);
     }
 }
 
-void registerInputComponents(Registry& r) { r.add<Button>("Button"); }
+void registerInputComponents(Registry& r) { FN_COMPONENT(r, Button); }
 
 } // namespace eng

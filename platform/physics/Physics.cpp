@@ -56,9 +56,9 @@ Body::~Body() {
 }
 
 void registerPhysicsComponents(Registry& r) {
-    r.add<BoxCollider>("BoxCollider");
-    r.add<CircleCollider>("CircleCollider");
-    r.add<Body>("Body");
+    FN_COMPONENT(r, BoxCollider);
+    FN_COMPONENT(r, CircleCollider);
+    FN_COMPONENT(r, Body);
 }
 
 } // namespace eng

@@ -254,13 +254,13 @@ void Renderer::build() {
 }
 
 void registerRenderComponents(Registry& r) {
-    r.add<Camera>("Camera");
-    r.add<Canvas>("Canvas");
-    r.add<Sprite>("Sprite");
-    r.add<Label>("Label");
-    r.add<Image>("Image");
-    r.add<Line>("Line");
-    r.add<Particles>("Particles");
+    FN_COMPONENT(r, Camera);
+    FN_COMPONENT(r, Canvas);
+    FN_COMPONENT(r, Sprite);
+    FN_COMPONENT(r, Label);
+    FN_COMPONENT(r, Image);
+    FN_COMPONENT(r, Line);
+    FN_COMPONENT(r, Particles);
 }
 
 } // namespace eng

@@ -213,7 +213,7 @@ TEST_F(navigationTest, QuittingWithoutAnAdManagerStillQuits) {
     newScene("bare");
     attach<fn::exitCode>(add("Quit")).cik();
     EXPECT_TRUE(engine.quitRequested());
-    EXPECT_TRUE(logged("quitting without"));
+    EXPECT_TRUE(logged("scene: Quit (exitCode): no shown object \"AdManager\""));
 }
 
 TEST_F(navigationTest, OnlyTheBuildsOwnIdentifiersReachTheService) {

@@ -165,13 +165,13 @@ TEST_F(sescalTest, SesstartFaultsAreLoggedNotFatal) {
         attach<fn::sesstart>(add(name));
     frames(60);
     EXPECT_TRUE(played().empty());
-    EXPECT_TRUE(logged("sesstart needs an object named by a number"));
+    EXPECT_TRUE(logged("(sesstart): needs an object named by a number"));
 
     newScene("no board");
     attach<fn::sesstart>(add("4"));
     frames(60);
     EXPECT_TRUE(played().empty());
-    EXPECT_TRUE(logged("finds no sound board"));
+    EXPECT_TRUE(logged("scene: 4 (sesstart): no shown object \"Canvas\""));
 }
 
 } // namespace

@@ -103,7 +103,7 @@ TEST_F(startDilTest, WithoutAButtonThePanelStillOpensAndChoicesStillCount) {
     dil_->setEnglish();
     EXPECT_EQ(engine.prefs.getString("dil"), "en");
     EXPECT_FALSE(panelShown());
-    EXPECT_TRUE(logged("startDil has no language button"));
+    EXPECT_TRUE(logged("(startDil): no language button"));
 }
 
 TEST_F(startDilTest, AMissingPanelIsASceneFault) {
@@ -111,7 +111,7 @@ TEST_F(startDilTest, AMissingPanelIsASceneFault) {
     newScene("bare");
     attach<fn::startDil>(add("Menu")).setTurkce();
     frames(2);
-    EXPECT_TRUE(logged("no \"Panel\" under a shown \"Canvas\""));
+    EXPECT_TRUE(logged("scene: Menu (startDil): no shown object \"Canvas\""));
     EXPECT_EQ(engine.prefs.getString("dil"), "tr");
 }
 

@@ -309,7 +309,7 @@ TEST_F(BalloonTest, MissingTemplatesOrPointsAreAFaultNotACrash) {
     frames(5 * 60);
     EXPECT_TRUE(scene->byPath("yerler/y3")->children().empty());
     manager->start();
-    EXPECT_TRUE(engine.log.contains("balonYonetici needs 7 balloon templates and 7 spawn points"));
+    EXPECT_TRUE(engine.log.contains("(balonYonetici): needs 7 balloon templates and 7 spawn points"));
 }
 
 TEST_F(BalloonTest, YoketStopsDrawingTheBalloonButKeepsIt) {

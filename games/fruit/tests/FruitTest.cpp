@@ -368,12 +368,13 @@ TEST_F(FruitTest, BadSceneDataIsLoggedByNameAndThePlayGoesOn) {
     const Case cases[] = {
         {"seven fruit kinds",
          {.kinds = 7},
-         {"scene: parcalar: meyveYonetici has 7 fruit templates in meyveSpr; ten rounds need ten",
-          "scene: parcalar: meyveYonetici has no fruit kind left in meyveSpr"}},
+         {"scene: parcalar (meyveYonetici): has 7 fruit templates in meyveSpr; ten rounds need ten",
+          "scene: parcalar (meyveYonetici): has no fruit kind left in meyveSpr"}},
         {"no yer2", {.slot2 = false}, {"BOS cikti yer2"}},
         {"a piece without a label",
          {.labelOnPiece2 = false},
-         {"scene: rakam2: the digit piece has no text label to show its number"}},
+         {"scene: parcalar (meyveYonetici): the digit piece \"rakam2\" has no text label to show its "
+          "number"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

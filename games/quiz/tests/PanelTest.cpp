@@ -151,18 +151,18 @@ TEST_F(PanelTest, BadPanelsAreNamedInTheLogAndNeverCrash) {
     const std::vector<Case> cases = {
         {"a panel named x",
          panel("x", ""),
-         {"scene: Canvas/x: startpanel needs a panel named by a number from 1 to 10, not \"x\""}},
+         {"scene: Canvas/x (startpanel): needs a panel named by a number from 1 to 10, not \"x\""}},
         {"a panel named 11",
          panel("11", ""),
-         {"scene: Canvas/11: startpanel needs a panel named by a number from 1 to 10, not \"11\""}},
+         {"scene: Canvas/11 (startpanel): needs a panel named by a number from 1 to 10, not \"11\""}},
         {"no Text2",
          noText2,
-         {"scene: Canvas/5: panel has no button \"Text2\"",
-          "scene: Canvas/5: no button \"Text2\" with a text label for randMaterial"}},
-        {"no Text1", noText1, {"NULLLL", "scene: Canvas/2: panel has no button \"Text1\""}},
+         {"scene: Canvas/5 (startpanel): no \"Text2\" under \"Canvas/5\"",
+          "scene: Canvas/5 (randMaterial): no button \"Text2\" with a text label"}},
+        {"no Text1", noText1, {"NULLLL", "scene: Canvas/2 (startpanel): no \"Text1\" under \"Canvas/2\""}},
         {"an empty mat",
          panel("7", "", true, json::array()),
-         {"scene: Canvas/7: randMaterial has no materials in mat"}},
+         {"scene: Canvas/7 (randMaterial): no materials in mat"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

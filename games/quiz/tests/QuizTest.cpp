@@ -188,17 +188,17 @@ TEST_F(QuizTest, AfterTheTenthQuestionTheEndPanelComesWithApplause) {
 
 TEST_F(QuizTest, BadQuizDataIsNamedInTheLogAndNeverCrashes) {
     build(fixture(json::array()));
-    EXPECT_TRUE(engine.log.contains("scene: Canvas/Soru: sayiBul needs two materials in mat"));
+    EXPECT_TRUE(engine.log.contains("scene: Canvas/Soru (sayiBul): needs two materials in mat"));
     EXPECT_NE(row(1).text, ""); // the question is still asked
     frames(30);
     at("Canvas/Soru/Cevap2/Text").get<eng::Label>()->text = "?";
     tap("Canvas/Soru/Cevap2");
-    EXPECT_TRUE(
-        engine.log.contains("scene: Canvas/Soru/Cevap2/Text: the answer label holds no number (\"?\")"));
+    EXPECT_TRUE(engine.log.contains("scene: Canvas/Soru/Cevap2 (sayiBulDogrumu): the answer label "
+                                    "\"Canvas/Soru/Cevap2/Text\" holds no number (\"?\")"));
     at("Canvas/Soru/Cevap3/Text").get<eng::Label>()->text = "";
     tap("Canvas/Soru/Cevap3");
-    EXPECT_TRUE(
-        engine.log.contains("scene: Canvas/Soru/Cevap3/Text: the answer label holds no number (\"\")"));
+    EXPECT_TRUE(engine.log.contains("scene: Canvas/Soru/Cevap3 (sayiBulDogrumu): the answer label "
+                                    "\"Canvas/Soru/Cevap3/Text\" holds no number (\"\")"));
     EXPECT_TRUE(sounds().empty());
 }
 

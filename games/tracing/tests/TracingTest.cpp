@@ -287,13 +287,13 @@ TEST_F(TracingTest, BadSceneDataIsNamedInTheLogAndNeverStopsTheGame) {
          [](json& o) {
              o[3]["children"][0]["children"][0]["children"][0]["components"][0]["nokta"] = json::array();
          }},
-        {"no follower \"takip\"",
+        {"no \"takip\" under",
          [](json& o) {
              auto& kids = o[3]["children"][0]["children"][0]["children"];
              kids.erase(kids.begin() + 1);
          }},
         {"no shown object \"rakamsayici\"", [](json& o) { o[1]["shown"] = false; }},
-        {"no continue button \"devam\"", [](json& o) { o[4]["children"].erase(0); }},
+        {"no \"devam\" under \"Canvas\"", [](json& o) { o[4]["children"].erase(0); }},
         {"no finger line template linepref",
          [](json& o) {
              o[3]["children"][0]["children"][0]["children"][0]["components"][0]["linepref"] = nullptr;

@@ -15,11 +15,13 @@ namespace eng::animtest {
 
 // Logs "ev LABEL ARG @FRAME" for each event it hears; on the first it also does its `action`
 // ("destroy", "hide", "stop", "playOther", "replaceScene").
-struct Probe : Component {
+struct AnimTestProbe : Component {
     std::string label;
     std::string action;
-    static void describe(TypeBuilder<Probe>& t) {
-        t.field("label", &Probe::label).field("action", &Probe::action).op("mark", &Probe::mark);
+    static void describe(TypeBuilder<AnimTestProbe>& t) {
+        t.field("label", &AnimTestProbe::label)
+            .field("action", &AnimTestProbe::action)
+            .op("mark", &AnimTestProbe::mark);
     }
     void mark(int arg) {
         Engine& e = engine();
@@ -40,8 +42,8 @@ struct Probe : Component {
 };
 
 // Another component type with the same operation name.
-struct Echo : Component {
-    static void describe(TypeBuilder<Echo>& t) { t.op("mark", &Echo::mark); }
+struct AnimTestEcho : Component {
+    static void describe(TypeBuilder<AnimTestEcho>& t) { t.op("mark", &AnimTestEcho::mark); }
     void mark(int arg) { engine().log.line("ev echo " + std::to_string(arg)); }
 };
 
@@ -53,8 +55,8 @@ class AnimTest : public ::testing::Test {
         engine.log.setEcho(false);
         engine.keepRecentLines();
         engine.assets().setRoot(dir_.path().string());
-        engine.registry.add<Probe>("AnimTestProbe");
-        engine.registry.add<Echo>("AnimTestEcho");
+        FN_COMPONENT(engine.registry, AnimTestProbe);
+        FN_COMPONENT(engine.registry, AnimTestEcho);
         engine.setScene(std::make_unique<Scene>(engine, "test"));
     }
 
@@ -70,8 +72,8 @@ class AnimTest : public ::testing::Test {
     template <class T> T& add(SceneObject& o) {
         return static_cast<T&>(o.addComponent(std::make_unique<T>()));
     }
-    Probe& probe(SceneObject& o, const std::string& label, const std::string& action = "") {
-        auto& p = add<Probe>(o);
+    AnimTestProbe& probe(SceneObject& o, const std::string& label, const std::string& action = "") {
+        auto& p = add<AnimTestProbe>(o);
         p.label = label;
         p.action = action;
         return p;

@@ -93,14 +93,15 @@ TEST_F(AnimTest, EventsReachEveryComponentThatHasTheOperation) {
                                                        {"time": 0.5, "op": "nobodyHasThis"}]})");
     auto& o = object("o");
     probe(o, "a");
-    add<Echo>(o);
+    add<AnimTestEcho>(o);
     animation(o, {"ev"});
     probe(o, "b");
     auto& child = object("child", &o);
     probe(child, "notMe"); // a child's components are not the playing object's
     frames(20);
     EXPECT_THAT(events(), ElementsAre("ev a 7 @1", "ev echo 7", "ev b 7 @1"));
-    EXPECT_EQ(linesWith("scene: clip \"ev\" on o: no component has the operation \"nobodyHasThis\""), 1);
+    EXPECT_EQ(
+        linesWith("scene: o (Animation): clip \"ev\": no component has the operation \"nobodyHasThis\""), 1);
 }
 
 TEST_F(AnimTest, ShownTrackStepsAndColourTrackDrivesTheSprite) {
@@ -129,8 +130,9 @@ TEST_F(AnimTest, MissingTargetsAreLoggedOnceAndTheRestStillPlays) {
     animation(o, {"look"});
     frames(40);
     EXPECT_EQ(o.transform.scale, (Vec3{2, 2, 2}));
-    EXPECT_EQ(linesWith("scene: clip \"look\" on o: no child \"gone\""), 1);
-    EXPECT_EQ(linesWith("scene: clip \"look\" on o: \"o\" has no sprite, image or label to colour"), 1);
+    EXPECT_EQ(linesWith("scene: o (Animation): clip \"look\": no child \"gone\""), 1);
+    EXPECT_EQ(linesWith("scene: o (Animation): clip \"look\": \"o\" has no sprite, image or label to colour"),
+              1);
 }
 
 TEST_F(AnimTest, PlayRestartsAndANamedPositionSetsWhereTheNextPlayStarts) {
@@ -161,7 +163,7 @@ TEST_F(AnimTest, PlayRestartsAndANamedPositionSetsWhereTheNextPlayStarts) {
 
     EXPECT_FALSE(a.play("nope"));
     EXPECT_TRUE(a.isPlaying("sway"));
-    EXPECT_EQ(linesWith("Animation on o has no clip \"nope\""), 1);
+    EXPECT_EQ(linesWith("o (Animation): no clip \"nope\""), 1);
 }
 
 TEST_F(AnimTest, DefaultClipAutomaticPlayAndEnabledFlag) {

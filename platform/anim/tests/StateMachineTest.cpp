@@ -96,7 +96,7 @@ TEST_F(StateMachineTest, UnknownNamesAreLoggedNotFatal) {
     frames(2);
     EXPECT_EQ(sm.current(), "idle");
     for (const char* line :
-         {"StateMachine on balon: no state \"nowhere\" (initial)", "no state \"ghost\" (states/0/next)",
+         {"balon (StateMachine): no state \"nowhere\" (initial)", "no state \"ghost\" (states/0/next)",
           "no state \"missing\" (transitions/0/to)", "no transition takes the trigger \"og\"",
           "no transition reads the bool \"flag\""})
         EXPECT_EQ(linesWith(line), 1) << line;

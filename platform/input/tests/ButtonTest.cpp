@@ -5,10 +5,12 @@
 namespace eng::testing {
 namespace {
 
-class Counter : public Component {
+class InputTestCounter : public Component {
   public:
     int total = 0;
-    static void describe(TypeBuilder<Counter>& t) { t.op("add", &Counter::add).op("twice", &Counter::twice); }
+    static void describe(TypeBuilder<InputTestCounter>& t) {
+        t.op("add", &InputTestCounter::add).op("twice", &InputTestCounter::twice);
+    }
     void add(int n) { total += n; }
     void twice() { total *= 2; }
 };
@@ -20,13 +22,13 @@ class ButtonScene : public InputScene {
 
     ButtonScene()
         : counterObject(object("counter")), buttonObject(panel(canvas("Canvas"), "ok", {0, 0}, {100, 100})) {
-        engine.registry.add<Counter>("InputTestCounter");
-        add<Counter>(counterObject);
+        FN_COMPONENT(engine.registry, InputTestCounter);
+        add<InputTestCounter>(counterObject);
         add<Button>(buttonObject);
     }
 
     Button& button() { return *buttonObject.get<Button>(); }
-    Counter& counter() { return *counterObject.get<Counter>(); }
+    InputTestCounter& counter() { return *counterObject.get<InputTestCounter>(); }
 
     // Reads the button's bindings as a scene file would; the message of a refusal, or "".
     std::string bind(const char* text) {
@@ -97,7 +99,7 @@ TEST_F(ButtonScene, BadBindingsAreRefusedWithFileAndPlace) {
 TEST_F(ButtonScene, UnreachableTargetIsAFaultNamingTheButtonAndTheOthersStillRun) {
     object("plain");
     SceneObject& doomed = object("doomed");
-    add<Counter>(doomed);
+    add<InputTestCounter>(doomed);
     ASSERT_EQ(bind(R"([{"target": "doomed", "component": "InputTestCounter", "op": "add", "arg": 1},
                        {"target": "plain", "component": "InputTestCounter", "op": "add", "arg": 1},
                        {"target": "counter", "component": "InputTestCounter", "op": "add", "arg": 5}])"),
@@ -105,8 +107,8 @@ TEST_F(ButtonScene, UnreachableTargetIsAFaultNamingTheButtonAndTheOthersStillRun
     scene().destroy(&doomed);
     frame();
     tap(640, 360);
-    EXPECT_TRUE(engine.log.contains("scene: Canvas/ok: Button.onClick[0]: the target object is gone"));
-    EXPECT_TRUE(engine.log.contains("scene: Canvas/ok: Button.onClick[1]: plain has no InputTestCounter"));
+    EXPECT_TRUE(engine.log.contains("scene: Canvas/ok (Button): onClick[0]: the target object is gone"));
+    EXPECT_TRUE(engine.log.contains("scene: Canvas/ok (Button): onClick[1]: plain has no InputTestCounter"));
     EXPECT_EQ(counter().total, 5);
 }
 

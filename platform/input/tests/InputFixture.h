@@ -65,9 +65,9 @@ class InputRig {
     InputRig() {
         engine.log.setEcho(false);
         engine.keepRecentLines();
-        engine.registry.add<TapProbe>("TapProbe");
-        engine.registry.add<ClickProbe>("ClickProbe");
-        engine.registry.add<UiProbe>("UiProbe");
+        FN_COMPONENT(engine.registry, TapProbe);
+        FN_COMPONENT(engine.registry, ClickProbe);
+        FN_COMPONENT(engine.registry, UiProbe);
         engine.setScene(std::make_unique<Scene>(engine, "input"));
     }
 

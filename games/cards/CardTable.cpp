@@ -1,27 +1,17 @@
-#include "games/cards/CardLookup.h"
+#include "games/cards/CardTable.h"
 
 #include "games/cards/tiklaDondur.h"
-#include "platform/Engine.h"
 
 #include <string>
 
 namespace fn {
 
-eng::SceneObject* cardCanvas(const eng::Component& from) {
-    eng::Scene* scene = from.engine().scene();
-    eng::SceneObject* canvas = scene ? scene->find("Canvas") : nullptr;
-    if (!canvas) from.engine().fault(from.object().path() + ": no shown \"Canvas\" holding the cards");
-    return canvas;
-}
-
 CardRow cardsUnder(const eng::Component& from) {
     CardRow row{};
-    eng::SceneObject* canvas = cardCanvas(from);
+    eng::SceneObject* canvas = from.require("Canvas");
     if (!canvas) return row;
-    for (int i = 0; i < kCardCount; ++i) {
-        row[i] = canvas->child(std::to_string(i + 1));
-        if (!row[i]) from.engine().fault("Canvas: no card \"" + std::to_string(i + 1) + "\"");
-    }
+    for (int i = 0; i < kCardCount; ++i)
+        row[i] = from.requireChild(canvas, std::to_string(i + 1));
     return row;
 }
 
