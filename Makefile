@@ -82,7 +82,7 @@ bench: build
 	./$(BUILD)/bench/tracing-bench
 	./$(BUILD)/bench/cups-bench
 
-SOURCES = $(shell find $(wildcard platform shell pieces games app tests bench fuzz) -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find $(wildcard platform shell pieces games app tests bench fuzz tools) -name '*.cpp' -o -name '*.h')
 
 # The game in a real window next to the floor of the same renderer (starts Xvfb when there is no display).
 bench-window: build

@@ -69,9 +69,10 @@ int main(int argc, char** argv) {
     std::printf(".SH OPTIONS\n");
     for (const fn::OptionHelp& o : fn::optionHelp())
         std::printf(".TP\n%s\n%s.\n", synopsis(o.synopsis).c_str(), roff(o.meaning).c_str());
-    std::printf(".SH EXIT STATUS\n"
-                "0 when done, 1 on a failure (a scene that does not load, a failed autoplay, a file that cannot "
-                "be written), 2 for a bad command line.\n");
+    std::printf(
+        ".SH EXIT STATUS\n"
+        "0 when done, 1 on a failure (a scene that does not load, a failed autoplay, a file that cannot "
+        "be written), 2 for a bad command line.\n");
     std::printf(".SH FILES\n"
                 ".TP\n\\fI$XDG_CONFIG_HOME/first\\-numbers/prefs.json\\fR "
                 "(else \\fI~/.config/first\\-numbers/prefs.json\\fR)\n"

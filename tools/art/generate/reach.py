@@ -56,7 +56,7 @@ def _curve(pts):
 
 
 def _arc(p, rx, ry, rot, large, sweep, q):
-    """Samples of an SVG elliptical arc from p to q (the spec's centre conversion)."""
+    """Samples of an SVG elliptical arc from p to q (SVG's endpoint-to-centre conversion)."""
     if p == q:
         return []
     if rx == 0 or ry == 0:
