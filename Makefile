@@ -3,7 +3,7 @@ PRESET ?= release
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test debug asan soak fuzz format format-check bench bench-window install uninstall package \
+.PHONY: deps configure build run test debug asan run-asan soak fuzz format format-check bench bench-window install uninstall package \
         web serve-web test-web clean
 
 deps:
@@ -25,6 +25,15 @@ test: build
 
 asan:
 	@$(MAKE) test PRESET=asan BUILD=build-asan
+
+# The game in a window under the sanitizers, passing on its exit code. Mesa's GL driver is kept
+# loaded to the end, so what it holds at exit is not read as leaks of an unknown library.
+MESA_DRI ?= /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
+run-asan:
+	@$(MAKE) build PRESET=asan BUILD=build-asan
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	  $(if $(wildcard $(MESA_DRI)),LD_PRELOAD=$(MESA_DRI) ASAN_OPTIONS=verify_asan_link_order=0) \
+	  ./build-asan/first-numbers $(ARGS)
 
 # The monkey test for ten minutes of game time per scene, under the address and undefined-behaviour
 # sanitizers.
