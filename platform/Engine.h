@@ -68,6 +68,8 @@ class Engine {
     // into it.
     void loadScene(const std::string& name, std::function<void()> onLoaded = {});
     static bool isPlainSceneName(const std::string& name);
+    // The asset path of a scene's file.
+    static std::string sceneFile(const std::string& name) { return "scenes/" + name + ".json"; }
 
     void quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }

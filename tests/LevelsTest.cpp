@@ -126,7 +126,7 @@ TEST_P(LevelsTest, ALevelLackingWhatItsGameNeedsIsRefusedNamingIt) {
     fs::copy_file(shipped / "scenes/menu.json", assets.path() / "scenes/menu.json");
     engine.assets().setRoot(assets.path().string());
     const auto refusal = [&](const nlohmann::json& without) {
-        assets.write("scenes/" + scene + ".json", without.dump());
+        assets.write(eng::Engine::sceneFile(scene), without.dump());
         EXPECT_TRUE(engine.loadSceneNow("menu"));
         const bool loaded = engine.loadSceneNow(scene);
         EXPECT_EQ(engine.activeSceneName(), loaded ? scene : "menu");
@@ -158,7 +158,7 @@ TEST_P(LevelsTest, ALevelLackingWhatItsGameNeedsIsRefusedNamingIt) {
                                         [&](const auto& c) { return c.value("type", "") == need.component; }),
                          components.end());
         ASSERT_LT(components.size(), kept) << "the scene file itself holds the component";
-        EXPECT_NE(refusal(without).find("scenes/" + scene + ".json: the " + GetParam().game->name +
+        EXPECT_NE(refusal(without).find(eng::Engine::sceneFile(scene) + ": the " + GetParam().game->name +
                                         " game needs \"" + need.object + "\" with " + need.component +
                                         " to start"),
                   std::string::npos)

@@ -4,6 +4,7 @@
 #include "platform/core/AssetCheck.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/Fields.h"
+#include "platform/core/StrictKeys.h"
 
 #include <initializer_list>
 
@@ -14,15 +15,7 @@ namespace {
 // `j` is an object of exactly the keys `known`, and perhaps a "comment".
 void keysOf(const json& j, std::initializer_list<const char*> known, LoadContext& ctx, const char* what) {
     if (!j.is_object()) ctx.fail(std::string("expected ") + what);
-    for (const auto& [key, value] : j.items()) {
-        bool ok = key == "comment";
-        for (const char* k : known)
-            ok = ok || key == k;
-        if (!ok) {
-            PathStep at(ctx, key);
-            ctx.fail("unknown key \"" + key + "\"");
-        }
-    }
+    refuseUnknownKeys(j, ctx, known);
     for (const char* k : known)
         if (!j.contains(k)) ctx.fail(std::string("missing \"") + k + "\"");
 }
@@ -59,7 +52,7 @@ HouseAdList readHouseAdList(Engine& engine, const std::string& file) {
             FieldTraits<std::string>::load(a["scene"], ad.scene, ctx);
             if (!Engine::isPlainSceneName(ad.scene))
                 ctx.fail("\"" + ad.scene + "\" is not a plain scene name");
-            if (!engine.assets().exists("scenes/" + ad.scene + ".json"))
+            if (!engine.assets().exists(Engine::sceneFile(ad.scene)))
                 ctx.fail("no scene \"" + ad.scene + "\"");
         }
         ad.banner = picture(a, "banner", ctx);

@@ -1,8 +1,8 @@
 // Reading clip files (format in Clip.h); every fault names the file and the JSON path.
 #include "platform/anim/Clip.h"
-#include "platform/anim/StrictKeys.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/Fields.h"
+#include "platform/core/StrictKeys.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,7 +1,7 @@
 #include "platform/anim/StateMachine.h"
 
 #include "platform/Engine.h"
-#include "platform/anim/StrictKeys.h"
+#include "platform/core/StrictKeys.h"
 
 namespace eng {
 

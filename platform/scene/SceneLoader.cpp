@@ -180,7 +180,7 @@ void readObject(const json& j, SceneObject& parent, LoadContext& ctx, int depth)
 }
 
 std::unique_ptr<Scene> readSceneFile(Engine& engine, const std::string& name) {
-    LoadContext ctx(engine, "scenes/" + name + ".json");
+    LoadContext ctx(engine, Engine::sceneFile(name));
     const json doc = engine.assets().readJson(ctx.file);
     if (!doc.is_object() || !doc.contains("objects")) ctx.fail("a scene is {\"objects\": [...]}");
     auto scene = std::make_unique<Scene>(engine, name);

@@ -56,7 +56,7 @@ TEST_F(menuTest, TwelveLevelButtonsLoadTheirLevels) {
         EXPECT_EQ(picture("Canvas/" + level), "sprites/menu/level_" + level + ".svg");
         const int hides = askedCount(" hide");
         tap("Canvas/" + level);
-        if (engine.assets().exists("scenes/" + level + ".json")) {
+        if (engine.assets().exists(eng::Engine::sceneFile(level))) {
             EXPECT_EQ(engine.activeSceneName(), level);
             EXPECT_EQ(asked().back().substr(asked().back().size() - 5), " hide");
             startMenu();
