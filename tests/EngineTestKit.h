@@ -96,6 +96,14 @@ inline std::vector<SoundPlayed> soundsPlayed(const eng::Audio& audio, std::size_
     return out;
 }
 
+// Only the clips of those lines, in order.
+inline std::vector<std::string> clipsPlayed(const eng::Audio& audio, std::size_t from = 0) {
+    std::vector<std::string> out;
+    for (const auto& p : soundsPlayed(audio, from))
+        out.push_back(p.clip);
+    return out;
+}
+
 // A finger down at a window point in one frame and up in the next.
 inline void tapAt(eng::Engine& engine, eng::Vec2 px) {
     engine.input().queue({eng::PointerType::Down, px.x, px.y});

@@ -19,9 +19,7 @@ TEST(BallsPlaythroughTest, TheBallsAreTappedOneToTwelveAndThePanelFollows) {
         const auto result = fn::playHeadless(engine, fn::makeAutoplay(engine.activeSceneName(), false));
         ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
         EXPECT_TRUE(engine.scene()->byPath("Canvas/Panel")->shownInScene());
-        std::vector<std::string> clips;
-        for (const auto& p : testkit::soundsPlayed(engine.audio()))
-            clips.push_back(p.clip);
+        const std::vector<std::string> clips = testkit::clipsPlayed(engine.audio());
         std::vector<std::string> voices;
         std::copy_if(clips.begin(), clips.end(), std::back_inserter(voices),
                      [](const std::string& c) { return c.rfind("sounds/en/", 0) == 0; });

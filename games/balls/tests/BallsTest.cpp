@@ -71,10 +71,7 @@ class BallsTest : public ::testing::Test, protected testkit::GameEngine {
         testkit::tapAt(engine, eng::WorldView::of(engine).worldToScreen({w.x, w.y}));
     }
     std::vector<std::string> soundsFrom(std::size_t from) {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::soundsPlayed(engine.audio(), from))
-            out.push_back(p.clip);
-        return out;
+        return testkit::clipsPlayed(engine.audio(), from);
     }
     bool playing(const eng::SceneObject& b, const char* clip) const {
         return b.get<eng::Animation>()->isPlaying(clip);

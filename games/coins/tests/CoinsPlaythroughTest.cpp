@@ -36,9 +36,7 @@ TEST(CoinsPlaythroughTest, FromTheMenuThroughOneWrongJudgementToThePanel) {
         ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
         EXPECT_TRUE(engine.scene()->byPath("Canvas/Panel")->shownInScene());
         EXPECT_EQ(engine.clock.rate, 0.0f);
-        std::vector<std::string> clips;
-        for (const auto& p : testkit::soundsPlayed(engine.audio()))
-            clips.push_back(p.clip);
+        const std::vector<std::string> clips = testkit::clipsPlayed(engine.audio());
         // The slot with one coin too many and the one left short, each heard once.
         EXPECT_EQ(std::count(clips.begin(), clips.end(), "sounds/fx/coin3.ogg"), 2);
         EXPECT_GT(std::count(clips.begin(), clips.end(), "sounds/fx/coin2.ogg"), 5);

@@ -130,12 +130,7 @@ class CoinsTest : public ::testing::Test, protected testkit::GameEngine {
         if (c) drag(c->worldPosition(), marker(k).worldPosition());
         return c;
     }
-    std::vector<std::string> clips(std::size_t from) {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::soundsPlayed(engine.audio(), from))
-            out.push_back(p.clip);
-        return out;
-    }
+    std::vector<std::string> clips(std::size_t from) { return testkit::clipsPlayed(engine.audio(), from); }
     // Every coin lying in the heap lies in one of the lowest places of its column, so none floats.
     void expectHeapSettled() {
         std::map<float, std::vector<float>> places, lying; // by column: first places, heap coins now

@@ -28,9 +28,7 @@ TEST(FruitPlaythroughTest, FromTheMenuThroughTenRoundsAndBack) {
         const auto result = fn::playHeadless(engine, fn::makeAutoplay("6", false));
         ASSERT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
         EXPECT_EQ(engine.clock.rate, 0.0f);
-        std::vector<std::string> clips;
-        for (const auto& p : testkit::soundsPlayed(engine.audio()))
-            clips.push_back(p.clip);
+        const std::vector<std::string> clips = testkit::clipsPlayed(engine.audio());
         const auto count = [&](const std::string& c) { return std::count(clips.begin(), clips.end(), c); };
         const long voices = std::count_if(clips.begin(), clips.end(), [&](const std::string& c) {
             return c.rfind(std::string("sounds/") + lang + "/", 0) == 0;

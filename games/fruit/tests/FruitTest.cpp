@@ -121,10 +121,7 @@ class FruitTest : public ::testing::Test, protected testkit::GameEngine {
         }
     }
     std::vector<std::string> sounds(std::size_t from = 0) {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::soundsPlayed(engine.audio(), from))
-            out.push_back(p.clip);
-        return out;
+        return testkit::clipsPlayed(engine.audio(), from);
     }
     std::size_t heard() { return engine.audio().soundLog().size(); }
     bool shown(const std::string& path) const { return scene->byPath(path)->shownInScene(); }

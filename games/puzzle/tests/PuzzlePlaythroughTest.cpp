@@ -44,9 +44,7 @@ TEST(PuzzlePlaythroughTest, BothLevelsArePlayedToThePanelLevel12InOrder) {
         for (int n = 1; n <= 12; ++n)
             expected.push_back("sounds/en/" + std::to_string(n) + ".ogg");
         EXPECT_EQ(voices, expected);
-        std::vector<std::string> clips;
-        for (const auto& p : testkit::soundsPlayed(engine.audio()))
-            clips.push_back(p.clip);
+        const std::vector<std::string> clips = testkit::clipsPlayed(engine.audio());
         EXPECT_EQ(std::count(clips.begin(), clips.end(), "sounds/fx/locked.ogg"), 12);
         EXPECT_EQ(std::count(clips.begin(), clips.end(), "sounds/fx/alkis.ogg"), 1);
         for (int n = 1; n <= 12; ++n)

@@ -106,10 +106,7 @@ class PuzzleBoard : public testkit::GameEngine {
         return held;
     }
     std::vector<std::string> clipsFrom(std::size_t from) {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::soundsPlayed(engine.audio(), from))
-            out.push_back(p.clip);
-        return out;
+        return testkit::clipsPlayed(engine.audio(), from);
     }
     // Lays every remaining piece at its place and returns the numbers in the order they were dealt.
     std::vector<int> layAll() {

@@ -37,12 +37,7 @@ class QuizFixture : public testkit::GameEngine {
         if (!px) throw std::runtime_error(path + " is off the screen");
         testkit::tapAt(engine, *px);
     }
-    std::vector<std::string> sounds() {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::soundsPlayed(engine.audio()))
-            out.push_back(p.clip);
-        return out;
-    }
+    std::vector<std::string> sounds() { return testkit::clipsPlayed(engine.audio()); }
     long count(const std::string& clip) {
         const auto all = sounds();
         return std::count(all.begin(), all.end(), clip);

@@ -24,8 +24,7 @@ Heard play(const std::string& scene, const std::string& lang, std::uint64_t seed
     EXPECT_EQ(result.status, fn::AutoplayPlayer::Status::Done) << result.reason;
     EXPECT_TRUE(engine.scene()->byPath("Canvas/Panel")->shownInScene());
     Heard heard;
-    for (const auto& p : testkit::soundsPlayed(engine.audio()))
-        heard.clips.push_back(p.clip);
+    heard.clips = testkit::clipsPlayed(engine.audio());
     for (const auto& l : engine.log.lines())
         if (l.rfind("scene: ", 0) == 0) heard.faults.push_back(l);
     return heard;

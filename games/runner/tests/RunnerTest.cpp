@@ -93,10 +93,7 @@ struct RunnerLevel : testkit::GameEngine {
         testkit::tapAt(engine, eng::WorldView::of(engine).worldToScreen({w.x, w.y}));
     }
     std::vector<std::string> sounds(std::size_t from = 0) {
-        std::vector<std::string> out;
-        for (const auto& p : testkit::soundsPlayed(engine.audio(), from))
-            out.push_back(p.clip);
-        return out;
+        return testkit::clipsPlayed(engine.audio(), from);
     }
     std::size_t soundCount() { return engine.audio().soundLog().size(); }
     eng::Vec3 marker() const { return obj("hedef").worldPosition(); }
