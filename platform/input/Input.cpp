@@ -43,6 +43,7 @@ struct Input::Impl {
     bool dragging = false;
     bool overlayPress = false;      // the press under way is the overlay's
     std::uint64_t quietThrough = 0; // the last frame of a new scene in which a press reaches no UI; 0: none
+    bool adCovered = false;         // the full-screen ad covered the game at the last event
     Vec2 pressAt, lastAt;           // window pixels: where the press began, the last drag event
 
     std::ofstream recording;
@@ -170,7 +171,12 @@ void Input::process() {
     Overlay* over = engine_.overlay();
     for (const PointerInput& e : events) {
         impl_->record(e);
-        if (impl_->adCovers()) {
+        const bool covers = impl_->adCovers();
+        // The game under a closed ad is as new to the child as a new scene: the second tap of a
+        // double tap on the close button presses nothing under it.
+        if (impl_->adCovered && !covers) impl_->quietThrough = engine_.clock.frame + kNewSceneFrames;
+        impl_->adCovered = covers;
+        if (covers) {
             if (state_.held) impl_->up(state_.screen, false);
             impl_->overlayPress = false;
             over->pointer(e);

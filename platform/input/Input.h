@@ -30,8 +30,9 @@ class Input {
     static constexpr float kDragThreshold = 8;
     // After a scene change (not the first scene of the run), a press that lands in the new scene's
     // first frames (0.5 s at 60 a second), or one that began in the scene before, reaches no UI
-    // element of it: a double tap never acts twice across a scene change. Counted in frames, so a
-    // replay repeats it.
+    // element of it: a double tap never acts twice across a scene change. So does a press in the
+    // first frames after a full-screen ad stops covering the game. Counted in frames, so a replay
+    // repeats it.
     static constexpr std::uint64_t kNewSceneFrames = 30;
 
     explicit Input(Engine& engine);

@@ -295,6 +295,24 @@ TEST_F(Pointer, FullScreenAdTakesThePointer) {
     EXPECT_EQ(heard, (Heard{"down b", "up b"}));
 }
 
+TEST_F(Pointer, AClosedAdLeavesTheGameQuietForHalfASecond) {
+    auto owned = std::make_unique<TestAds>();
+    TestAds& ads = *owned;
+    engine.setAds(std::move(owned));
+    add<UiProbe>(panel(canvas("Canvas"), "button", {0, 0}, {100, 100}));
+    ads.covering = true;
+    frame({down(640, 360)});
+    ads.covering = false; // closed by that press
+    frame({up(640, 360)});
+    const auto closed = engine.clock.frame;
+    tap(640, 360); // the double tap's second half
+    EXPECT_TRUE(heard.empty());
+    while (engine.clock.frame < closed + Input::kNewSceneFrames)
+        frame();
+    tap(640, 360);
+    EXPECT_EQ(heard, (Heard{"click button"}));
+}
+
 TEST_F(Pointer, AdCoveringMidDragEndsTheDrag) {
     auto owned = std::make_unique<TestAds>();
     TestAds& ads = *owned;
