@@ -207,6 +207,13 @@ def start_server(build, port=0):
     return server, m.group(0)
 
 
+def write_worker(folder, build):
+    """Writes the service worker for the files in `folder`, as the build does for `build`'s."""
+    subprocess.run(["cmake", f"-DFOLDER={folder}", f"-DTEMPLATE={ROOT}/app/web/sw.js.in",
+                    "-DFILES=" + "|".join(shipped(build)[1:]), "-P", f"{ROOT}/app/web/OfflineFiles.cmake"],
+                   check=True)
+
+
 def gzipped_sizes(build):
     import gzip
     sizes = {}
@@ -482,9 +489,7 @@ def main():
             shutil.copy(os.path.join(build, name), newer)
         with open(os.path.join(newer, "page.css"), "a") as f:
             f.write("/* a newer build */\n")
-        subprocess.run(["cmake", f"-DFOLDER={newer}", f"-DTEMPLATE={ROOT}/app/web/sw.js.in",
-                        "-DFILES=" + "|".join(shipped(build)[1:]), "-P", f"{ROOT}/app/web/OfflineFiles.cmake"],
-                       check=True)
+        write_worker(newer, build)
         with open(os.path.join(newer, "sw.js")) as f:
             newer_name = re.search(r'^const BUILD = "(\w+)";', f.read(), re.M).group(1)
         server, _ = start_server(newer, port)
@@ -504,9 +509,7 @@ def main():
         shutil.copytree(newer, half)
         with open(os.path.join(half, "page.css"), "a") as f:
             f.write("/* the next build */\n")
-        subprocess.run(["cmake", f"-DFOLDER={half}", f"-DTEMPLATE={ROOT}/app/web/sw.js.in",
-                        "-DFILES=" + "|".join(shipped(build)[1:]), "-P", f"{ROOT}/app/web/OfflineFiles.cmake"],
-                       check=True)
+        write_worker(half, build)
         with open(os.path.join(half, "page.css"), "a") as f:
             f.write("/* not yet the next build */\n")
         server, _ = start_server(half, port)
