@@ -104,9 +104,11 @@ DrawListPainter::Geometry DrawListPainter::geometryOf(const DrawList& list) {
     Geometry g;
     g.boxes.reserve(list.items.size());
     g.opaque.reserve(list.items.size());
+    const SDL_FRect window{0, 0, float(list.width), float(list.height)};
     for (const DrawItem& d : list.items) {
         g.boxes.push_back(bounds(d, list.width, list.height));
-        g.opaque.push_back(opaquePixels(d));
+        // What lies outside the window hides nothing in it, and its picture is not made for that.
+        g.opaque.push_back(SDL_HasIntersectionF(&g.boxes.back(), &window) ? opaquePixels(d) : SDL_Rect{});
     }
     return g;
 }
