@@ -16,9 +16,10 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, Engine& engine, const R
 namespace {
 
 constexpr int kSplits = 24; // parts an area is painted in at most, apart from the one it is
-// Pixels of the least area worth painting in parts: in a smaller one the draws cost more than the
-// pixels they save.
+// Pixels an item must hide, and the share of the area, for the area to be painted in parts: for
+// less, the draws cost more than the pixels they save.
 constexpr long kSplitFrom = 128 * 128;
+constexpr long kSplitShare = 16;
 constexpr float kEps = 1e-3f;
 
 bool isEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
@@ -127,10 +128,10 @@ void DrawListPainter::paintArea(const DrawList& list, const SDL_Rect& area, cons
     std::size_t first = list.items.size();
     while (first > under && !contains(g.opaque[first - 1], area))
         --first;
-    if (splits > 0 && pixels(area) >= kSplitFrom)
+    if (splits > 0)
         for (std::size_t i = list.items.size(); i-- > first;) {
             const SDL_Rect hidden = intersection(g.opaque[i], area);
-            if (pixels(hidden) * 4 < pixels(area)) continue;
+            if (pixels(hidden) < std::max(kSplitFrom, pixels(area) / kSplitShare)) continue;
             --splits;
             paintArea(list, hidden, g, base, splits);
             for (const SDL_Rect& rest : around(area, hidden))

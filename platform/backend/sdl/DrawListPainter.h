@@ -44,9 +44,9 @@ class DrawListPainter {
         std::vector<SDL_Rect> opaque;
     };
     Geometry geometryOf(const DrawList& list);
-    // The list's items that show in the area, from the last one that hides it all. Where none does,
-    // the part the topmost item hiding much of it hides is painted apart from the rest, at most
-    // `splits` times.
+    // The list's items that show in the area, from the last one that hides it all. Where an item
+    // above that one hides much of the area, the part it hides is painted apart from the rest, at
+    // most `splits` times.
     void paintArea(const DrawList& list, const SDL_Rect& area, const Geometry& g, const Base& base,
                    int& splits);
     // The pixels the item surely paints with opaque pixels; empty for none.
