@@ -13,63 +13,152 @@ namespace eng {
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk)
     : renderer_(renderer), textures_(renderer, engine, disk), texts_(renderer, engine) {}
 
+namespace {
+
+constexpr int kSplits = 24; // parts an area is painted in at most, apart from the one it is
+// Pixels an item must hide, and the share of the area, for the area to be painted in parts: for
+// less, the draws cost more than the pixels they save.
+constexpr long kSplitFrom = 128 * 128;
+constexpr long kSplitShare = 16;
+constexpr float kEps = 1e-3f;
+
+bool isEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{};
+    return SDL_IntersectRect(&a, &b, &r) ? r : SDL_Rect{};
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return !isEmpty(inner) && inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+long pixels(const SDL_Rect& r) { return isEmpty(r) ? 0 : long(r.w) * r.h; }
+
+// The pixels [first, end) of a row that a span from `x`, `w` long, surely paints. OpenGL paints the
+// pixels whose centres lie inside; SDL's software renderer truncates position and length apart, so it
+// can end a pixel short.
+std::pair<int, int> surelyPainted(float x, float w) {
+    if (!(std::isfinite(x) && std::isfinite(w)) || std::fabs(x) > 1e6f || std::fabs(w) > 1e6f) return {0, 0};
+    const int first = std::max(int(std::floor(x - 0.5f + kEps)) + 1, int(x));
+    const int end = std::min(int(std::ceil(x + w - 0.5f - kEps)), int(x) + int(w));
+    return {first, std::max(first, end)};
+}
+
+SDL_Rect surelyPainted(const SDL_FRect& b) {
+    const auto [x0, x1] = surelyPainted(b.x, b.w);
+    const auto [y0, y1] = surelyPainted(b.y, b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Every pixel a box may touch.
+SDL_Rect touched(const SDL_FRect& b) {
+    if (!(std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.w) && std::isfinite(b.h))) return {};
+    auto at = [](float v) { return int(std::clamp(v, -1e6f, 1e6f)); };
+    const int x0 = at(std::floor(b.x)) - 1, y0 = at(std::floor(b.y)) - 1;
+    return {x0, y0, at(std::ceil(b.x + b.w)) + 1 - x0, at(std::ceil(b.y + b.h)) + 1 - y0};
+}
+
+// The parts of `area` around `hole` (which lies inside it): the rows above and below, then the sides.
+std::vector<SDL_Rect> around(const SDL_Rect& area, const SDL_Rect& hole) {
+    std::vector<SDL_Rect> parts{
+        {area.x, area.y, area.w, hole.y - area.y},
+        {area.x, hole.y + hole.h, area.w, area.y + area.h - (hole.y + hole.h)},
+        {area.x, hole.y, hole.x - area.x, hole.h},
+        {hole.x + hole.w, hole.y, area.x + area.w - (hole.x + hole.w), hole.h},
+    };
+    std::erase_if(parts, isEmpty);
+    return parts;
+}
+
+} // namespace
+
 void DrawListPainter::paint(const DrawList& list) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const int lw = list.width > 0 ? list.width : w, lh = list.height > 0 ? list.height : h;
     // A resize shows for one frame before the engine lays out for it: stretch rather than crop.
-    if (list.width > 0 && list.height > 0)
-        SDL_RenderSetScale(renderer_, float(w) / float(list.width), float(h) / float(list.height));
-    const float lw = list.width > 0 ? float(list.width) : float(w),
-                lh = list.height > 0 ? float(list.height) : float(h);
-    paintArea(list, {0, 0, lw, lh}, boxesOf(list));
+    scaled_ = lw != w || lh != h;
+    SDL_RenderSetScale(renderer_, float(w) / float(lw), float(h) / float(lh));
+    int splits = kSplits;
+    clip_ = {};
+    paintArea(list, {0, 0, lw, lh}, geometryOf(list), {}, splits);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    scaled_ = false;
     endFrame(list);
 }
 
 void DrawListPainter::paintAreas(const DrawList& list, const std::vector<SDL_Rect>& areas, const Base& base) {
     SDL_RenderSetScale(renderer_, 1, 1);
-    const auto boxes = boxesOf(list);
+    const Geometry g = geometryOf(list);
+    clip_ = {};
     for (const SDL_Rect& area : areas) {
-        SDL_RenderSetClipRect(renderer_, &area);
-        paintArea(list, {float(area.x), float(area.y), float(area.w), float(area.h)}, boxes, base);
+        int splits = kSplits;
+        paintArea(list, area, g, base, splits);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     endFrame(list);
 }
 
-std::vector<SDL_FRect> DrawListPainter::boxesOf(const DrawList& list) {
-    std::vector<SDL_FRect> boxes;
-    boxes.reserve(list.items.size());
-    for (const DrawItem& d : list.items)
-        boxes.push_back(bounds(d));
-    return boxes;
+DrawListPainter::Geometry DrawListPainter::geometryOf(const DrawList& list) {
+    Geometry g;
+    g.boxes.reserve(list.items.size());
+    g.opaque.reserve(list.items.size());
+    const SDL_FRect window{0, 0, float(list.width), float(list.height)};
+    for (const DrawItem& d : list.items) {
+        g.boxes.push_back(bounds(d, list.width, list.height));
+        // What lies outside the window hides nothing in it, and its picture is not made for that.
+        g.opaque.push_back(SDL_HasIntersectionF(&g.boxes.back(), &window) ? opaquePixels(d) : SDL_Rect{});
+    }
+    return g;
 }
 
-void DrawListPainter::paintArea(const DrawList& list, const SDL_FRect& area,
-                                const std::vector<SDL_FRect>& boxes, const Base& base) {
-    // What lies under the last item that covers the area with opaque pixels does not show, nor
+void DrawListPainter::clipTo(const SDL_Rect& clip) {
+    if (scaled_ || SDL_RectEquals(&clip, &clip_)) return;
+    clip_ = clip;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+void DrawListPainter::paintArea(const DrawList& list, const SDL_Rect& area, const Geometry& g,
+                                const Base& base, int& splits) {
+    // What lies under the last item that hides the area with opaque pixels does not show, nor
     // what lies under the base's picture of the first items.
     const std::size_t under = base.texture ? base.items : 0;
     std::size_t first = list.items.size();
-    while (first > under && !covers(list.items[first - 1], area))
+    while (first > under && !contains(g.opaque[first - 1], area))
         --first;
+    if (splits > 0)
+        for (std::size_t i = list.items.size(); i-- > first;) {
+            const SDL_Rect hidden = intersection(g.opaque[i], area);
+            if (pixels(hidden) < std::max(kSplitFrom, pixels(area) / kSplitShare)) continue;
+            --splits;
+            paintArea(list, hidden, g, base, splits);
+            for (const SDL_Rect& rest : around(area, hidden))
+                paintArea(list, rest, g, base, splits);
+            return;
+        }
+    clipTo(area);
     if (first > under) {
         --first;
     } else if (under) {
-        const SDL_Rect r{int(area.x), int(area.y), int(area.w), int(area.h)};
         SDL_SetTextureBlendMode(base.texture, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer_, base.texture, &r, &r);
+        SDL_RenderCopy(renderer_, base.texture, &area, &area);
     } else {
         const SDL_Color clear = toSdlColor(list.clear);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderFillRectF(renderer_, &area);
+        SDL_RenderFillRect(renderer_, &area);
     }
-    for (std::size_t i = first; i < list.items.size(); ++i)
-        if (SDL_HasIntersectionF(&boxes[i], &area)) {
-            // Opaque where it meets the area, a picture needs no blending there.
-            solid_ = covers(list.items[i], area);
-            item(list.items[i]);
-        }
+    for (std::size_t i = first; i < list.items.size(); ++i) {
+        // Only the pixels the item may touch: a picture's see-through rows and columns are left out.
+        const SDL_Rect drawn = intersection(touched(g.boxes[i]), area);
+        if (isEmpty(drawn)) continue;
+        // Opaque where it is drawn, a picture needs no blending there.
+        solid_ = contains(g.opaque[i], drawn);
+        clipTo(drawn);
+        item(list.items[i]);
+    }
     solid_ = false;
 }
 
@@ -94,33 +183,59 @@ std::optional<SDL_FRect> uprightBox(const Quad& q) {
     return SDL_FRect{x0, y0, std::max(p[0].x, p[1].x) - x0, std::max(p[0].y, p[3].y) - y0};
 }
 
-// Whether `box` holds `area` with a pixel to spare on every side (edge pixels are partly covered).
-bool holds(const SDL_FRect& box, const SDL_FRect& area) {
-    return box.x <= area.x - 1 && box.y <= area.y - 1 && box.x + box.w >= area.x + area.w + 1 &&
-           box.y + box.h >= area.y + area.h + 1;
+// Where texels [from, to) of a picture `size` texels across, drawn on [at, at + length), land; from the
+// far end when mirrored.
+std::pair<float, float> onScreen(float from, float to, int size, float at, float length, bool mirrored) {
+    const float scale = length / float(size);
+    if (mirrored) std::swap(from, to), from = float(size) - from, to = float(size) - to;
+    return {at + from * scale, at + to * scale};
+}
+
+SDL_FRect boxOf(const Vec2* p, int n, float grow = 0) {
+    float x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, p[i].x), y0 = std::min(y0, p[i].y);
+        x1 = std::max(x1, p[i].x), y1 = std::max(y1, p[i].y);
+    }
+    return {x0 - grow, y0 - grow, x1 - x0 + 2 * grow, y1 - y0 + 2 * grow};
 }
 
 } // namespace
 
-bool DrawListPainter::covers(const DrawItem& item, const SDL_FRect& area) {
+SDL_Rect DrawListPainter::opaquePixels(const DrawItem& item) {
+    if (scaled_) return {};
     if (const auto* f = std::get_if<DrawFill>(&item))
-        return toByte(f->color.a) == 255 && holds({f->x, f->y, f->w, f->h}, area);
+        return toByte(f->color.a) == 255 ? surelyPainted({f->x, f->y, f->w, f->h}) : SDL_Rect{};
     const auto* d = std::get_if<DrawImage>(&item);
-    if (!d || toByte(d->tint.a) != 255) return false;
+    if (!d || toByte(d->tint.a) != 255) return {};
     const auto box = uprightBox(d->quad);
-    if (!box || !holds(*box, area)) return false;
-    if (d->texture.empty()) return true;
+    if (!box) return {};
+    const SDL_Rect painted = surelyPainted(*box);
+    if (d->texture.empty()) return painted;
     SDL_Texture* t = textures_.get(d->texture, d->pixelHeight);
     int tw = 0, th = 0;
-    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0) return false;
-    // A pixel at the rim of the opaque part is filtered with its see-through neighbours.
-    SDL_Rect o = TextureCache::opaqueTexels(t);
-    o = {o.x + 1, o.y + 1, o.w - 2, o.h - 2};
-    if (o.w <= 0 || o.h <= 0 || tw <= 0 || th <= 0) return false;
-    const float sx = box->w / float(tw), sy = box->h / float(th);
+    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return {};
+    const SDL_Rect o = TextureCache::opaqueTexels(t);
+    if (isEmpty(o)) return {};
+    // At the picture's own edge its opaque pixels reach as far as it is drawn. Within it, a pixel at
+    // the rim of the opaque part is filtered with its see-through neighbours: a texel in, and a pixel
+    // more for the renderers' rounding.
+    auto side = [](int from, int length, int size, float at, float drawn, bool mirrored, int paintedFrom,
+                   int paintedLength) {
+        const bool startsAtEdge = from == 0, endsAtEdge = from + length == size;
+        const auto [a, b] = onScreen(float(from + !startsAtEdge), float(from + length - !endsAtEdge), size,
+                                     at, drawn, mirrored);
+        const bool lowAtEdge = mirrored ? endsAtEdge : startsAtEdge,
+                   highAtEdge = mirrored ? startsAtEdge : endsAtEdge;
+        const int first = lowAtEdge ? paintedFrom : std::max(paintedFrom, int(std::ceil(a)) + 1);
+        const int end = highAtEdge ? paintedFrom + paintedLength
+                                   : std::min(paintedFrom + paintedLength, int(std::floor(b)) - 1);
+        return std::pair{first, std::max(first, end)};
+    };
     const bool mirrored = d->quad.p[1].x < d->quad.p[0].x, upsideDown = d->quad.p[0].y < d->quad.p[3].y;
-    const float x = float(mirrored ? tw - (o.x + o.w) : o.x), y = float(upsideDown ? th - (o.y + o.h) : o.y);
-    return holds({box->x + x * sx, box->y + y * sy, float(o.w) * sx, float(o.h) * sy}, area);
+    const auto [x0, x1] = side(o.x, o.w, tw, box->x, box->w, mirrored, painted.x, painted.w);
+    const auto [y0, y1] = side(o.y, o.h, th, box->y, box->h, upsideDown, painted.y, painted.h);
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void DrawListPainter::item(const DrawItem& item) {
@@ -139,22 +254,26 @@ void DrawListPainter::item(const DrawItem& item) {
         item);
 }
 
-namespace {
-
-SDL_FRect boxOf(const Vec2* p, int n, float grow = 0) {
-    float x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
-    for (int i = 1; i < n; ++i) {
-        x0 = std::min(x0, p[i].x), y0 = std::min(y0, p[i].y);
-        x1 = std::max(x1, p[i].x), y1 = std::max(y1, p[i].y);
-    }
-    return {x0 - grow, y0 - grow, x1 - x0 + 2 * grow, y1 - y0 + 2 * grow};
-}
-
-} // namespace
-
-SDL_FRect DrawListPainter::bounds(const DrawItem& item) {
+SDL_FRect DrawListPainter::bounds(const DrawItem& item, int width, int height) {
     if (const auto* f = std::get_if<DrawFill>(&item)) return {f->x, f->y, f->w, f->h};
-    if (const auto* d = std::get_if<DrawImage>(&item)) return boxOf(d->quad.p, 4);
+    if (const auto* d = std::get_if<DrawImage>(&item)) {
+        const SDL_FRect quad = boxOf(d->quad.p, 4);
+        const SDL_FRect window{0, 0, float(width), float(height)};
+        if (width > 0 && height > 0 && !SDL_HasIntersectionF(&quad, &window)) return quad;
+        const auto box = uprightBox(d->quad);
+        SDL_Texture* t = box && !d->texture.empty() ? textures_.get(d->texture, d->pixelHeight) : nullptr;
+        int tw = 0, th = 0;
+        if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return quad;
+        const SDL_Rect v = TextureCache::visibleTexels(t);
+        if (isEmpty(v)) return {};
+        // A texel beyond the visible ones still takes some of their colour when filtered.
+        const int vx0 = std::max(0, v.x - 1), vx1 = std::min(tw, v.x + v.w + 1);
+        const int vy0 = std::max(0, v.y - 1), vy1 = std::min(th, v.y + v.h + 1);
+        const bool mirrored = d->quad.p[1].x < d->quad.p[0].x, upsideDown = d->quad.p[0].y < d->quad.p[3].y;
+        const auto [x0, x1] = onScreen(float(vx0), float(vx1), tw, box->x, box->w, mirrored);
+        const auto [y0, y1] = onScreen(float(vy0), float(vy1), th, box->y, box->h, upsideDown);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     if (const auto* t = std::get_if<DrawText>(&item)) {
         const TextRun& run = texts_.get(*t);
         if (!run.texture) return {};

@@ -29,19 +29,29 @@ class DrawListPainter {
     // holds (the list painted earlier, differing from this one only there); under the base's items
     // it copies the base.
     void paintAreas(const DrawList& list, const std::vector<SDL_Rect>& areas, const Base& base = {});
-    // The box an item paints within, in the list's pixels.
-    SDL_FRect bounds(const DrawItem& item);
+    // The box an item paints within, in the list's pixels: for an upright picture, the box of its
+    // pixels that are not wholly see-through. A picture wholly outside a `width` x `height` window is
+    // not looked at (0: no window).
+    SDL_FRect bounds(const DrawItem& item, int width = 0, int height = 0);
 
     const TextureCache& textures() const { return textures_; }
     const TextCache& texts() const { return texts_; }
 
   private:
-    std::vector<SDL_FRect> boxesOf(const DrawList& list);
-    // The list's items that show in the area, from the last one that covers it.
-    void paintArea(const DrawList& list, const SDL_FRect& area, const std::vector<SDL_FRect>& boxes,
-                   const Base& base = {});
-    // Whether the item paints every pixel of the area opaque.
-    bool covers(const DrawItem& item, const SDL_FRect& area);
+    // Where each item of a list paints, and the pixels it surely paints opaque.
+    struct Geometry {
+        std::vector<SDL_FRect> boxes;
+        std::vector<SDL_Rect> opaque;
+    };
+    Geometry geometryOf(const DrawList& list);
+    // The list's items that show in the area, from the last one that hides it all. Where an item
+    // above that one hides much of the area, the part it hides is painted apart from the rest, at
+    // most `splits` times.
+    void paintArea(const DrawList& list, const SDL_Rect& area, const Geometry& g, const Base& base,
+                   int& splits);
+    // The pixels the item surely paints with opaque pixels; empty for none.
+    SDL_Rect opaquePixels(const DrawItem& item);
+    void clipTo(const SDL_Rect& clip);
     void endFrame(const DrawList& list);
     void item(const DrawItem& item);
     static Quad textQuad(const DrawText& t, const TextRun& run);
@@ -55,7 +65,9 @@ class DrawListPainter {
     SDL_Renderer* renderer_;
     TextureCache textures_;
     TextCache texts_;
-    bool solid_ = false; // the item now drawn paints only opaque pixels where it is drawn
+    bool solid_ = false;  // the item now drawn paints only opaque pixels where it is drawn
+    bool scaled_ = false; // the list is stretched to the target: nothing hides or is drawn solid
+    SDL_Rect clip_{};     // the renderer's clip rectangle now
 };
 
 } // namespace eng

@@ -47,7 +47,8 @@ std::vector<SDL_Rect> FrameCompositor::paintChanges(DrawListPainter& painter, co
     updateBase(painter, list);
     SDL_SetRenderTarget(renderer_, kept);
     const auto areas =
-        kept_ ? changedAreas(painted_, list, [&](const DrawItem& d) { return painter.bounds(d); })
+        kept_ ? changedAreas(painted_, list,
+                             [&](const DrawItem& d) { return painter.bounds(d, list.width, list.height); })
               : std::vector<SDL_Rect>{{0, 0, list.width, list.height}};
     painter.paintAreas(list, areas, {baseItems_ ? base_ : nullptr, baseItems_});
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -70,17 +70,63 @@ SDL_Rect opaqueRect(SDL_Surface* surface) {
     return x0 < x1 && y0 < y1 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{};
 }
 
+// The smallest rectangle holding every pixel with some alpha.
+SDL_Rect visibleRect(SDL_Surface* surface) {
+    if (!surface->format->Amask || SDL_BYTESPERPIXEL(surface->format->format) != 4)
+        return {0, 0, surface->w, surface->h};
+    const Uint32 amask = surface->format->Amask;
+    auto shows = [&](int x, int y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        return (row[x] & amask) != 0;
+    };
+    auto rowShows = [&](int y) {
+        for (int x = 0; x < surface->w; ++x)
+            if (shows(x, y)) return true;
+        return false;
+    };
+    int y0 = 0, y1 = surface->h;
+    while (y0 < y1 && !rowShows(y0))
+        ++y0;
+    while (y1 > y0 && !rowShows(y1 - 1))
+        --y1;
+    if (y0 == y1) return {};
+    auto columnShows = [&](int x) {
+        for (int y = y0; y < y1; ++y)
+            if (shows(x, y)) return true;
+        return false;
+    };
+    int x0 = 0, x1 = surface->w;
+    while (x0 < x1 && !columnShows(x0))
+        ++x0;
+    while (x1 > x0 && !columnShows(x1 - 1))
+        --x1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// What a texture of this cache knows of its pixels, kept as its user data.
+struct TexelRects {
+    SDL_Rect opaque, visible;
+};
+
 } // namespace
 
 SDL_Rect TextureCache::opaqueTexels(SDL_Texture* texture) {
-    const auto* r = static_cast<const SDL_Rect*>(SDL_GetTextureUserData(texture));
-    return r ? *r : SDL_Rect{};
+    const auto* r = static_cast<const TexelRects*>(SDL_GetTextureUserData(texture));
+    return r ? r->opaque : SDL_Rect{};
+}
+
+SDL_Rect TextureCache::visibleTexels(SDL_Texture* texture) {
+    if (const auto* r = static_cast<const TexelRects*>(SDL_GetTextureUserData(texture))) return r->visible;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return {0, 0, w, h};
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk)
     : renderer_(renderer), engine_(engine), disk_(disk), textures_(kKeepFrames, [](SDL_Texture*& t) {
           if (!t) return;
-          delete static_cast<SDL_Rect*>(SDL_GetTextureUserData(t));
+          delete static_cast<TexelRects*>(SDL_GetTextureUserData(t));
           SDL_DestroyTexture(t);
       }) {}
 
@@ -112,7 +158,7 @@ SDL_Texture* TextureCache::load(const std::string& path, int height) {
         }
     }
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (texture) SDL_SetTextureUserData(texture, new SDL_Rect(opaque));
+    if (texture) SDL_SetTextureUserData(texture, new TexelRects{opaque, visibleRect(surface)});
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
         if (why.empty()) why = SDL_GetError();

@@ -29,6 +29,9 @@ class TextureCache {
     // The rectangle of a picture this cache made whose pixels are all opaque; empty for none (and
     // for other textures).
     static SDL_Rect opaqueTexels(SDL_Texture* texture);
+    // The smallest rectangle of a picture this cache made that holds every pixel not wholly see-through;
+    // the whole picture for other textures.
+    static SDL_Rect visibleTexels(SDL_Texture* texture);
 
   private:
     SDL_Texture* load(const std::string& path, int height);

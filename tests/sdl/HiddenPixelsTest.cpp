@@ -1,0 +1,123 @@
+// What the painter leaves out, and what it draws without blending, must never show: layers of
+// pictures tiled edge to edge at fractional places, as a scrolling scene draws them, paint every
+// pixel, hide the fill under them, and show through the see-through parts of the layer above.
+#include "platform/backend/sdl/ChangedAreas.h"
+#include "tests/EngineTestKit.h"
+#include "tests/sdl/SdlTestKit.h"
+
+using namespace sdltest;
+using eng::DrawFill;
+using eng::DrawImage;
+using eng::DrawItem;
+using eng::DrawList;
+
+namespace {
+
+constexpr SDL_Color kSky{48, 96, 255, 255}, kHill{32, 160, 64, 255}, kMagenta{255, 0, 255, 255},
+    kFill{255, 0, 0, 255};
+
+DrawImage picture(const std::string& path, float x, float y, float w, float h) {
+    return DrawImage{path, rectQuad(x, y, w, h), {1, 1, 1, 1}, h};
+}
+
+class HiddenPixels : public ::testing::Test {
+  protected:
+    HiddenPixels() {
+        // An opaque sky, and a hill whose top rows are empty and whose bump lets the sky show beside it.
+        assets.write("sky.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="110" height="60">)"
+                                R"(<rect width="110" height="60" fill="#3060ff"/></svg>)");
+        assets.write("hill.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="150" height="120">)"
+                                 R"(<rect y="60" width="150" height="60" fill="#20a040"/>)"
+                                 R"(<circle cx="75" cy="60" r="30" fill="#20a040"/></svg>)");
+        q.engine.assets().setRoot(assets.path().string());
+    }
+    // A fill, then two layers of copies laid edge to edge (overlapping a little), shifted by `scroll`,
+    // and over them an opaque picture whose edges fall between pixels.
+    static DrawList layers(float scroll) {
+        auto l = listOf(320, 200, {0, 1, 0, 1});
+        l.items.push_back(DrawFill{0, 0, 320, 200, {1, 0, 0, 1}});
+        for (int k = -1; k < 4; ++k)
+            l.items.emplace_back(picture("sky.svg", scroll + float(k) * 108, -10, 110, 220));
+        for (int k = -1; k < 3; ++k)
+            l.items.emplace_back(picture("hill.svg", scroll * 1.5f + float(k) * 149, 80, 150, 120));
+        l.items.emplace_back(picture("sky.svg", 60.4f + scroll * 0.5f, 30.6f, 150.9f, 120.7f));
+        return l;
+    }
+    // Paints over a target filled with magenta, which must show nowhere after.
+    static void fillMagenta(SoftwareTarget& t) {
+        SDL_SetRenderDrawColor(t.renderer(), kMagenta.r, kMagenta.g, kMagenta.b, 255);
+        SDL_RenderClear(t.renderer());
+    }
+    static int count(const SoftwareTarget& t, SDL_Color c) {
+        int n = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x)
+                n += near(t.pixel(x, y), c, 8);
+        return n;
+    }
+    static int differing(const SoftwareTarget& a, const SoftwareTarget& b) {
+        int n = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const SDL_Color p = a.pixel(x, y), r = b.pixel(x, y);
+                n += p.r != r.r || p.g != r.g || p.b != r.b;
+            }
+        return n;
+    }
+    testkit::TempDir assets;
+    QuietEngine q{"tests/fixtures"};
+};
+
+} // namespace
+
+TEST_F(HiddenPixels, TiledLayersPaintEveryPixelAndShowOnlyWhatIsOnTop) {
+    const float scrolls[] = {0, 0.3f, 0.5f, 0.7f, -0.6f, 13.25f, -40.8f};
+    SoftwareTarget kept(q.engine, 320, 200);
+    kept.paint(layers(scrolls[0]));
+    for (std::size_t i = 0; i < std::size(scrolls); ++i) {
+        SCOPED_TRACE(scrolls[i]);
+        SoftwareTarget whole(q.engine, 320, 200);
+        fillMagenta(whole);
+        const DrawList list = layers(scrolls[i]);
+        whole.paint(list);
+        whole.keep("layers-" + std::to_string(i) + ".png");
+        EXPECT_EQ(count(whole, kMagenta), 0) << "a pixel left unpainted";
+        EXPECT_EQ(count(whole, kFill), 0) << "the fill shows between copies that overlap";
+        EXPECT_TRUE(near(whole.pixel(160, 5), kSky));
+        EXPECT_TRUE(near(whole.pixel(160, 195), kHill));
+        // Beside the bumps of the hills, the sky: only the bumps' smoothed rims are neither.
+        int neither = 0;
+        for (int x = 0; x < 320; ++x)
+            neither += !near(whole.pixel(x, 125), kSky) && !near(whole.pixel(x, 125), kHill);
+        EXPECT_LE(neither, 16);
+        EXPECT_GT(count(whole, kSky), 320 * 60);
+        // Painting only where it changed since the last frame gives the same pixels.
+        if (i > 0) {
+            auto& painter = kept.painter();
+            const auto areas = eng::changedAreas(
+                layers(scrolls[i - 1]), list, [&](const DrawItem& d) { return painter.bounds(d, 320, 200); });
+            painter.paintAreas(list, areas);
+            SDL_RenderPresent(kept.renderer());
+            EXPECT_EQ(differing(kept, whole), 0);
+        }
+    }
+}
+
+TEST_F(HiddenPixels, APictureIsBoundedByItsPixelsThatShow) {
+    SoftwareTarget target(q.engine, 320, 200);
+    auto& painter = target.painter();
+    const SDL_FRect hill = painter.bounds(picture("hill.svg", 10, 80, 150, 120), 320, 200);
+    EXPECT_NEAR(hill.y, 110, 2) << "the empty top rows are left out";
+    EXPECT_NEAR(hill.y + hill.h, 200, 1);
+    EXPECT_NEAR(hill.x, 10, 1);
+    const SDL_FRect flipped =
+        painter.bounds(DrawImage{"hill.svg", rectQuad(10, 80, 150, 120, true), {1, 1, 1, 1}, 120}, 320, 200);
+    EXPECT_NEAR(flipped.y, hill.y, 0.01f);
+    const DrawImage upsideDown{"hill.svg", {{{10, 80}, {160, 80}, {160, 200}, {10, 200}}}, {1, 1, 1, 1}, 120};
+    const SDL_FRect turned = painter.bounds(upsideDown, 320, 200);
+    EXPECT_NEAR(turned.y, 80, 1) << "upside down, the empty rows are at the bottom";
+    EXPECT_NEAR(turned.y + turned.h, 170, 2);
+    const SDL_FRect outside = painter.bounds(picture("hill.svg", 400, 80, 150, 120), 320, 200);
+    EXPECT_FLOAT_EQ(outside.x, 400) << "a picture outside the window is not looked at";
+    EXPECT_EQ(painter.textures().size(), 1u);
+}
