@@ -77,7 +77,7 @@ void DrawListPainter::endFrame(const DrawList& list) {
     // Pictures still showing stay, whether or not this frame painted them again.
     for (const DrawItem& d : list.items)
         if (const auto* img = std::get_if<DrawImage>(&d); img && !img->texture.empty())
-            textures_.get(img->texture, img->pixelHeight);
+            textures_.keep(img->texture, img->pixelHeight);
     textures_.endFrame();
     texts_.endFrame();
 }
@@ -151,6 +151,14 @@ SDL_FRect boxOf(const Vec2* p, int n, float grow = 0) {
 }
 
 } // namespace
+
+void DrawListPainter::prepare(const DrawList& list) {
+    const SDL_FRect window{0, 0, float(list.width), float(list.height)};
+    textures_.prepare(list, [&](const DrawImage& d) {
+        const SDL_FRect box = boxOf(d.quad.p, 4);
+        return toByte(d.tint.a) > 0 && SDL_HasIntersectionF(&box, &window);
+    });
+}
 
 SDL_FRect DrawListPainter::bounds(const DrawItem& item) {
     if (const auto* f = std::get_if<DrawFill>(&item)) return {f->x, f->y, f->w, f->h};

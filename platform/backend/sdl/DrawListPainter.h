@@ -29,6 +29,9 @@ class DrawListPainter {
     // holds (the list painted earlier, differing from this one only there); under the base's items
     // it copies the base.
     void paintAreas(const DrawList& list, const std::vector<SDL_Rect>& areas, const Base& base = {});
+    // Has the list's pictures made before it is painted: those that show in it at once, several at a
+    // time, the others meanwhile.
+    void prepare(const DrawList& list);
     // The box an item paints within, in the list's pixels.
     SDL_FRect bounds(const DrawItem& item);
 

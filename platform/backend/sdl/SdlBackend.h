@@ -3,6 +3,7 @@
 // with SDL2_mixer.
 #include "platform/backend/Backend.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,9 @@ class Engine;
 struct WindowOptions {
     int width = 1280, height = 720; // window points
     bool fullscreen = false;
+    // Work for another thread while the window and its renderer are made (the longest wait of a
+    // start), done when the window is open; the scene's asset check is set by then.
+    std::function<void()> whileOpening;
 };
 
 // Opens the window, its renderer and the mixer, and sets engine.screen. Null, after one log line that

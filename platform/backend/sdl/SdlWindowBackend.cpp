@@ -3,12 +3,14 @@
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/backend/sdl/SdlAssetChecker.h"
+#include "platform/backend/sdl/WorkerPool.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace eng {
@@ -32,6 +34,25 @@ bool isInvisibleUnasked(const char* driver) {
     return invisible && !(asked && !SDL_strcasecmp(asked, driver));
 }
 
+// Work on a thread of its own, joined at the end of the scope; done at once where there are no threads.
+class Alongside {
+  public:
+    explicit Alongside(const std::function<void()>& work) {
+        if (!work) return;
+        if (WorkerPool::threadsAvailable(1) == 0)
+            work();
+        else
+            thread_ = std::thread(work);
+    }
+    ~Alongside() { join(); }
+    void join() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    std::thread thread_;
+};
+
 } // namespace
 
 std::unique_ptr<Backend> openWindow(Engine& engine, const WindowOptions& options) {
@@ -53,6 +74,9 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const W
         return refuse(engine, "no text renderer", TTF_GetError());
     }
     std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend(engine));
+    // Pictures checked in an earlier start are not rasterised again to check them.
+    engine.assets().setChecker(makeSdlAssetChecker(b->rasters_));
+    Alongside alongside(options.whileOpening);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     b->window_ = SDL_CreateWindow("First Numbers", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -68,9 +92,8 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const W
     // Shown areas are copied at once, with no swap that waits for the display.
     b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !b->areas_;
     b->painter_ = std::make_unique<DrawListPainter>(b->renderer_, engine, &b->rasters_);
-    // Pictures checked in an earlier start are not rasterised again to check them.
-    engine.assets().setChecker(makeSdlAssetChecker(b->rasters_));
     b->compositor_ = std::make_unique<FrameCompositor>(b->renderer_, b->areas_.get());
+    alongside.join();
     b->updateScreen(engine);
     return b;
 }
@@ -155,6 +178,7 @@ float SdlWindowBackend::frameSeconds() {
 }
 
 void SdlWindowBackend::present(Engine& engine) {
+    painter_->prepare(engine.drawList());
     painted_ = compositor_->present(*painter_, engine.drawList(), exposed_);
     exposed_ = false;
     if (painted_ && !presented_) {

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -77,12 +78,20 @@ SDL_Rect TextureCache::opaqueTexels(SDL_Texture* texture) {
     return r ? *r : SDL_Rect{};
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk)
-    : renderer_(renderer), engine_(engine), disk_(disk), textures_(kKeepFrames, [](SDL_Texture*& t) {
-          if (!t) return;
-          delete static_cast<SDL_Rect*>(SDL_GetTextureUserData(t));
-          SDL_DestroyTexture(t);
-      }) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk, unsigned threads)
+    : renderer_(renderer), engine_(engine), disk_(disk),
+      textures_(kKeepFrames,
+                [](SDL_Texture*& t) {
+                    if (!t) return;
+                    delete static_cast<SDL_Rect*>(SDL_GetTextureUserData(t));
+                    SDL_DestroyTexture(t);
+                }),
+      workers_(threads) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [key, making] : making_)
+        if (SDL_Surface* s = making.get().surface) SDL_FreeSurface(s);
+}
 
 int TextureCache::rasterHeight(float pixelHeight) {
     if (!(pixelHeight > kMinHeight)) return kMinHeight;
@@ -90,34 +99,80 @@ int TextureCache::rasterHeight(float pixelHeight) {
     return std::min(int(std::ceil(kMinHeight * std::pow(kStep, float(steps)) - 1e-3f)), kMaxHeight);
 }
 
-SDL_Texture* TextureCache::get(const std::string& path, float pixelHeight) {
-    const int height = isSvg(path) ? rasterHeight(pixelHeight) : 0;
-    return textures_.get({path, height}, [&] { return load(path, height); });
+TextureCache::Key TextureCache::keyOf(const std::string& path, float pixelHeight) {
+    return {path, isSvg(path) ? rasterHeight(pixelHeight) : 0};
 }
 
-SDL_Texture* TextureCache::load(const std::string& path, int height) {
-    const auto bytes = engine_.assets().readText(path);
-    std::string why = bytes ? readable(path, *bytes) : "cannot read the file";
-    SDL_Surface* surface = nullptr;
-    SDL_Rect opaque{};
-    if (why.empty()) {
-        if (auto kept = disk_ && height ? disk_->find(*bytes, height) : std::nullopt) {
-            surface = kept->surface, opaque = kept->opaque;
-        } else {
-            SDL_RWops* data = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-            surface = height ? IMG_LoadSizedSVG_RW(data, 0, height) : IMG_Load_RW(data, 0);
-            SDL_RWclose(data);
-            if (surface) opaque = opaqueRect(surface);
-            if (surface && disk_ && height) disk_->keep(*bytes, height, surface, opaque);
-        }
+SDL_Texture* TextureCache::get(const std::string& path, float pixelHeight) {
+    return get(keyOf(path, pixelHeight));
+}
+
+SDL_Texture* TextureCache::get(const Key& key) {
+    return textures_.get(key, [&] { return take(key); });
+}
+
+void TextureCache::keep(const std::string& path, float pixelHeight) {
+    textures_.keep(keyOf(path, pixelHeight));
+}
+
+void TextureCache::prepare(const DrawList& list, const std::function<bool(const DrawImage&)>& shows) {
+    // What was made meanwhile becomes a texture, so that no frame waits for it later.
+    for (auto it = making_.begin(); it != making_.end();) {
+        const Key key = it->first;
+        const bool ready = it->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        ++it;
+        if (ready) get(key);
     }
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (texture) SDL_SetTextureUserData(texture, new SDL_Rect(opaque));
-    if (surface) SDL_FreeSurface(surface);
+    std::vector<Key> shown;
+    for (const DrawItem& item : list.items) {
+        const auto* d = std::get_if<DrawImage>(&item);
+        if (!d || !isSvg(d->texture)) continue;
+        const Key key = keyOf(d->texture, d->pixelHeight);
+        if (textures_.keep(key)) continue;
+        const bool now = shows(*d);
+        if (!making_.count(key)) making_.emplace(key, workers_.run([this, key] { return make(key); }, now));
+        if (now) shown.push_back(key);
+    }
+    for (const Key& key : shown)
+        get(key);
+}
+
+TextureCache::Raster TextureCache::make(const Key& key) const {
+    const auto& [path, height] = key;
+    const auto bytes = engine_.assets().readText(path);
+    Raster r;
+    r.why = bytes ? readable(path, *bytes) : "cannot read the file";
+    if (!r.why.empty()) return r;
+    if (auto kept = disk_ && height ? disk_->find(*bytes, height) : std::nullopt)
+        return {kept->surface, kept->opaque, ""};
+    SDL_RWops* data = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+    r.surface = height ? IMG_LoadSizedSVG_RW(data, 0, height) : IMG_Load_RW(data, 0);
+    SDL_RWclose(data);
+    if (!r.surface) {
+        r.why = IMG_GetError(); // this thread's
+        return r;
+    }
+    r.opaque = opaqueRect(r.surface);
+    if (disk_ && height) disk_->keep(*bytes, height, r.surface, r.opaque);
+    return r;
+}
+
+SDL_Texture* TextureCache::take(const Key& key) {
+    auto it = making_.find(key);
+    if (it == making_.end()) return upload(key, make(key));
+    Raster r = it->second.get();
+    making_.erase(it);
+    return upload(key, std::move(r));
+}
+
+SDL_Texture* TextureCache::upload(const Key& key, Raster r) {
+    SDL_Texture* texture = r.surface ? SDL_CreateTextureFromSurface(renderer_, r.surface) : nullptr;
+    if (texture) SDL_SetTextureUserData(texture, new SDL_Rect(r.opaque));
+    if (!texture && r.why.empty()) r.why = SDL_GetError();
+    if (r.surface) SDL_FreeSurface(r.surface);
     if (!texture) {
-        if (why.empty()) why = SDL_GetError();
-        if (failed_.insert(path).second)
-            engine_.log.line("render: cannot draw the picture " + path + " (" + why + ")");
+        if (failed_.insert(key.first).second)
+            engine_.log.line("render: cannot draw the picture " + key.first + " (" + r.why + ")");
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -1,9 +1,14 @@
 #pragma once
 #include "platform/backend/sdl/FrameCache.h"
 #include "platform/backend/sdl/RasterCache.h"
+#include "platform/backend/sdl/WorkerPool.h"
+#include "platform/render/DrawList.h"
 
 #include <SDL.h>
 
+#include <functional>
+#include <future>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,9 +23,20 @@ class Engine;
 // holds them, and go into it when made.
 class TextureCache {
   public:
-    TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk = nullptr);
+    // `threads` rasterise SVGs alongside the caller (none: each is made when first drawn).
+    TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk = nullptr,
+                 unsigned threads = WorkerPool::threadsAvailable(8));
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
     // Null when the picture cannot be read (logged once per path).
     SDL_Texture* get(const std::string& path, float pixelHeight);
+    // Has the list's SVG pictures made, several at a time: those that `shows` are textures when this
+    // returns, the rest are made meanwhile and become textures in a later frame, or when drawn.
+    void prepare(const DrawList& list, const std::function<bool(const DrawImage&)>& shows);
+    // Keeps a picture that is made (or being made) from being freed, without making it.
+    void keep(const std::string& path, float pixelHeight);
     void endFrame() { textures_.endFrame(); }
     std::size_t size() const { return textures_.size(); }
 
@@ -31,13 +47,25 @@ class TextureCache {
     static SDL_Rect opaqueTexels(SDL_Texture* texture);
 
   private:
-    SDL_Texture* load(const std::string& path, int height);
+    using Key = std::pair<std::string, int>; // path, raster height (0: the picture's own size)
+    struct Raster {
+        SDL_Surface* surface = nullptr;
+        SDL_Rect opaque{};
+        std::string why; // why there is no surface
+    };
+    static Key keyOf(const std::string& path, float pixelHeight);
+    SDL_Texture* get(const Key& key);
+    Raster make(const Key& key) const; // safe on any thread for an SVG: logs nothing
+    SDL_Texture* upload(const Key& key, Raster raster);
+    SDL_Texture* take(const Key& key); // the texture a job made the raster of, else one made now
 
     SDL_Renderer* renderer_;
     Engine& engine_;
     const RasterCache* disk_;
-    FrameCache<std::pair<std::string, int>, SDL_Texture*> textures_;
+    FrameCache<Key, SDL_Texture*> textures_;
     std::set<std::string> failed_;
+    std::map<Key, std::future<Raster>> making_;
+    WorkerPool workers_; // last: closed first, so no job outlives what it reads
 };
 
 } // namespace eng
