@@ -111,8 +111,8 @@ SDL_Texture* TextureCache::get(const Key& key) {
     return textures_.get(key, [&] { return take(key); });
 }
 
-void TextureCache::keep(const std::string& path, float pixelHeight) {
-    textures_.keep(keyOf(path, pixelHeight));
+bool TextureCache::keep(const std::string& path, float pixelHeight) {
+    return textures_.keep(keyOf(path, pixelHeight));
 }
 
 void TextureCache::prepare(const DrawList& list, const std::function<bool(const DrawImage&)>& shows) {

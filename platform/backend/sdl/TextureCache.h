@@ -35,8 +35,9 @@ class TextureCache {
     // Has the list's SVG pictures made, several at a time: those that `shows` are textures when this
     // returns, the rest are made meanwhile and become textures in a later frame, or when drawn.
     void prepare(const DrawList& list, const std::function<bool(const DrawImage&)>& shows);
-    // Keeps a picture that is made (or being made) from being freed, without making it.
-    void keep(const std::string& path, float pixelHeight);
+    // Keeps a picture that is made from being freed, without making it; false when it is not made
+    // (yet).
+    bool keep(const std::string& path, float pixelHeight);
     void endFrame() { textures_.endFrame(); }
     std::size_t size() const { return textures_.size(); }
 
