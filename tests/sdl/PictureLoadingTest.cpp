@@ -83,13 +83,15 @@ TEST(TextureCache, PicturesMadeSeveralAtATimeAreThoseOfOneThreadAndDamagedOnesAr
     ASSERT_GT(list.items.size(), 40u);
     auto rasterise = [&](const fs::path& folder, unsigned threads) {
         const eng::RasterCache disk(folder.string());
-        eng::TextureCache cache(target.renderer(), q.engine, &disk, threads);
-        cache.prepare(list, [](const DrawImage&) { return true; });
-        for (const auto& item : list.items) {
-            const auto& d = std::get<DrawImage>(item);
-            EXPECT_TRUE(cache.keep(d.texture, d.pixelHeight)) << d.texture;
-            EXPECT_NE(cache.get(d.texture, d.pixelHeight), nullptr) << d.texture;
-        }
+        {
+            eng::TextureCache cache(target.renderer(), q.engine, &disk, threads);
+            cache.prepare(list, [](const DrawImage&) { return true; });
+            for (const auto& item : list.items) {
+                const auto& d = std::get<DrawImage>(item);
+                EXPECT_TRUE(cache.keep(d.texture, d.pixelHeight)) << d.texture;
+                EXPECT_NE(cache.get(d.texture, d.pixelHeight), nullptr) << d.texture;
+            }
+        } // its rasters are on disk once it is gone
         return filesOf(folder);
     };
     testkit::TempDir one, several;

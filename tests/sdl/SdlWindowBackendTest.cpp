@@ -95,6 +95,7 @@ TEST_F(WindowTest, TheSceneReadWhileTheWindowOpensIsCheckedByTheWindowAndItsPict
     q.engine.runFrame(1.0f / 60);
     backend->present(q.engine);
     EXPECT_TRUE(q.engine.log.contains("window: first frame after "));
+    backend.reset(); // its rasters written
     EXPECT_EQ(picturesKept(dir), 2u) << "the first frame's raster made for it";
 }
 

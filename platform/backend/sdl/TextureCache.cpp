@@ -37,14 +37,19 @@ std::string readable(const std::string& path, const std::string& bytes) {
 // The largest rectangle of opaque pixels found by peeling off the edge row or column with the most
 // pixels that let something show through, until none is left (empty when there is none).
 SDL_Rect opaqueRect(SDL_Surface* surface) {
-    if (!surface->format->Amask) return {0, 0, surface->w, surface->h};
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    const Uint32 alpha = surface->format->Amask;
+    if (!alpha) return {0, 0, surface->w, surface->h};
+    // Rasters are four bytes a pixel already; others are read as such.
+    SDL_Surface* argb = surface->format->BytesPerPixel == 4
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return {};
+    const Uint32 opaque = argb->format->Amask;
     const int w = argb->w, h = argb->h;
     auto seeThrough = [&](int x, int y) {
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-        return (row[x] >> 24) != 0xff;
+        return (row[x] & opaque) != opaque;
     };
     std::vector<int> rows(std::size_t(h), 0), cols(std::size_t(w), 0);
     long left = 0;
@@ -67,11 +72,13 @@ SDL_Rect opaqueRect(SDL_Surface* surface) {
                 if (seeThrough(x, y)) --cols[std::size_t(x)];
         }
     }
-    SDL_FreeSurface(argb);
+    if (argb != surface) SDL_FreeSurface(argb);
     return x0 < x1 && y0 < y1 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{};
 }
 
 } // namespace
+
+TextureCache::Pixels TextureCache::owned(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
 SDL_Rect TextureCache::opaqueTexels(SDL_Texture* texture) {
     const auto* r = static_cast<const SDL_Rect*>(SDL_GetTextureUserData(texture));
@@ -87,11 +94,6 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterC
                     SDL_DestroyTexture(t);
                 }),
       workers_(threads) {}
-
-TextureCache::~TextureCache() {
-    for (auto& [key, making] : making_)
-        if (SDL_Surface* s = making.get().surface) SDL_FreeSurface(s);
-}
 
 int TextureCache::rasterHeight(float pixelHeight) {
     if (!(pixelHeight > kMinHeight)) return kMinHeight;
@@ -137,23 +139,27 @@ void TextureCache::prepare(const DrawList& list, const std::function<bool(const 
         get(key);
 }
 
-TextureCache::Raster TextureCache::make(const Key& key) const {
+TextureCache::Raster TextureCache::make(const Key& key) {
     const auto& [path, height] = key;
     const auto bytes = engine_.assets().readText(path);
     Raster r;
     r.why = bytes ? readable(path, *bytes) : "cannot read the file";
     if (!r.why.empty()) return r;
     if (auto kept = disk_ && height ? disk_->find(*bytes, height) : std::nullopt)
-        return {kept->surface, kept->opaque, ""};
+        return {owned(kept->surface), kept->opaque, ""};
     SDL_RWops* data = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-    r.surface = height ? IMG_LoadSizedSVG_RW(data, 0, height) : IMG_Load_RW(data, 0);
+    r.surface = owned(height ? IMG_LoadSizedSVG_RW(data, 0, height) : IMG_Load_RW(data, 0));
     SDL_RWclose(data);
     if (!r.surface) {
         r.why = IMG_GetError(); // this thread's
         return r;
     }
-    r.opaque = opaqueRect(r.surface);
-    if (disk_ && height) disk_->keep(*bytes, height, r.surface, r.opaque);
+    r.opaque = opaqueRect(r.surface.get());
+    // Written after the rasters that are waited for: the texture needs no file.
+    if (disk_ && height)
+        workers_.run([disk = disk_, bytes = *bytes, height,
+                      raster = r] { disk->keep(bytes, height, raster.surface.get(), raster.opaque); },
+                     false);
     return r;
 }
 
@@ -166,10 +172,9 @@ SDL_Texture* TextureCache::take(const Key& key) {
 }
 
 SDL_Texture* TextureCache::upload(const Key& key, Raster r) {
-    SDL_Texture* texture = r.surface ? SDL_CreateTextureFromSurface(renderer_, r.surface) : nullptr;
+    SDL_Texture* texture = r.surface ? SDL_CreateTextureFromSurface(renderer_, r.surface.get()) : nullptr;
     if (texture) SDL_SetTextureUserData(texture, new SDL_Rect(r.opaque));
     if (!texture && r.why.empty()) r.why = SDL_GetError();
-    if (r.surface) SDL_FreeSurface(r.surface);
     if (!texture) {
         if (failed_.insert(key.first).second)
             engine_.log.line("render: cannot draw the picture " + key.first + " (" + r.why + ")");

@@ -9,6 +9,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -26,7 +27,6 @@ class TextureCache {
     // `threads` rasterise SVGs alongside the caller (none: each is made when first drawn).
     TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk = nullptr,
                  unsigned threads = WorkerPool::threadsAvailable(8));
-    ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
@@ -48,15 +48,17 @@ class TextureCache {
     static SDL_Rect opaqueTexels(SDL_Texture* texture);
 
   private:
-    using Key = std::pair<std::string, int>; // path, raster height (0: the picture's own size)
+    using Key = std::pair<std::string, int>;     // path, raster height (0: the picture's own size)
+    using Pixels = std::shared_ptr<SDL_Surface>; // freed by the last of the upload and the disk copy
+    static Pixels owned(SDL_Surface* surface);
     struct Raster {
-        SDL_Surface* surface = nullptr;
+        Pixels surface;
         SDL_Rect opaque{};
         std::string why; // why there is no surface
     };
     static Key keyOf(const std::string& path, float pixelHeight);
     SDL_Texture* get(const Key& key);
-    Raster make(const Key& key) const; // safe on any thread for an SVG: logs nothing
+    Raster make(const Key& key); // safe on any thread for an SVG: logs nothing
     SDL_Texture* upload(const Key& key, Raster raster);
     SDL_Texture* take(const Key& key); // the texture a job made the raster of, else one made now
 
