@@ -46,6 +46,7 @@ TEST(TextureCache, WhatAFrameShowsIsMadeBeforeItIsPaintedAndWhatItHidesDoesNotHo
     const std::string quadrants = "sprites/quadrants.svg";
     auto list = listOf(100, 100, {0, 0, 0, 1});
     list.items.push_back(DrawImage{quadrants, rectQuad(0, 0, 100, 100), kOpaque, 100});
+    list.items.push_back(list.items.back());                                              // one picture twice
     list.items.push_back(DrawImage{quadrants, rectQuad(130, 0, 50, 50), kOpaque, 50});    // off the window
     list.items.push_back(DrawImage{quadrants, rectQuad(0, 0, 30, 30), {1, 1, 1, 0}, 30}); // see-through
     list.items.push_back(DrawImage{"sprites/garbage.svg", rectQuad(10, 10, 20, 20), kOpaque, 20});
@@ -63,7 +64,7 @@ TEST(TextureCache, WhatAFrameShowsIsMadeBeforeItIsPaintedAndWhatItHidesDoesNotHo
     EXPECT_EQ(linesNaming(q.engine.log, "cannot draw the picture sprites/none.svg"), 1);
 
     // The hidden picture moves into the window: it is there in the frame that shows it.
-    std::get<DrawImage>(list.items[1]).quad = rectQuad(50, 50, 50, 50);
+    std::get<DrawImage>(list.items[2]).quad = rectQuad(50, 50, 50, 50);
     painter.prepare(list);
     EXPECT_TRUE(cache.keep(quadrants, 50));
     target.paint(list);

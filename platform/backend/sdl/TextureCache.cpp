@@ -125,7 +125,7 @@ void TextureCache::prepare(const DrawList& list, const std::function<bool(const 
         ++it;
         if (ready) get(key);
     }
-    std::vector<Key> shown;
+    std::set<Key> shown;
     for (const DrawItem& item : list.items) {
         const auto* d = std::get_if<DrawImage>(&item);
         if (!d || !isSvg(d->texture)) continue;
@@ -133,10 +133,20 @@ void TextureCache::prepare(const DrawList& list, const std::function<bool(const 
         if (textures_.keep(key)) continue;
         const bool now = shows(*d);
         if (!making_.count(key)) making_.emplace(key, workers_.run([this, key] { return make(key); }, now));
-        if (now) shown.push_back(key);
+        if (now) shown.insert(key);
     }
-    for (const Key& key : shown)
-        get(key);
+    // Each becomes a texture as soon as it is made, while the others are still being made.
+    while (!shown.empty()) {
+        const auto made = std::find_if(shown.begin(), shown.end(), [&](const Key& key) {
+            return making_.at(key).wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        if (made == shown.end()) {
+            making_.at(*shown.begin()).wait_for(std::chrono::microseconds(200));
+            continue;
+        }
+        get(*made);
+        shown.erase(made);
+    }
 }
 
 TextureCache::Raster TextureCache::make(const Key& key) {
