@@ -150,7 +150,8 @@ void TextureCache::prepare(const DrawList& list, const std::function<bool(const 
 }
 
 TextureCache::Raster TextureCache::make(const Key& key) {
-    const auto& [path, height] = key;
+    const std::string& path = key.first;
+    const int height = key.second;
     const auto bytes = engine_.assets().readText(path);
     Raster r;
     r.why = bytes ? readable(path, *bytes) : "cannot read the file";
