@@ -224,6 +224,7 @@ bool App::step() {
 }
 
 int App::finish() {
+    if (backend_->failed()) return exitCode_ = 1;
     if (!o_.screenshot.empty() && !writeScreenshot(engine_, *backend_, o_)) exitCode_ = 1;
     if (!o_.dump.empty() && !eng::writeDump(engine_, o_.dump)) exitCode_ = 1;
     if (autoplay_) {

@@ -85,8 +85,9 @@ TEST(TextureCache, PicturesMadeSeveralAtATimeAreThoseOfOneThreadAndDamagedOnesAr
     auto rasterise = [&](const fs::path& folder, unsigned threads) {
         const eng::RasterCache disk(folder.string());
         {
-            eng::TextureCache cache(target.renderer(), q.engine, &disk, threads);
-            cache.prepare(list, [](const DrawImage&) { return true; });
+            eng::PictureMaker maker(q.engine.assets(), &disk, threads);
+            eng::TextureCache cache(target.renderer(), q.engine, &disk, &maker);
+            cache.prepare(list); // every picture shows
             for (const auto& item : list.items) {
                 const auto& d = std::get<DrawImage>(item);
                 EXPECT_TRUE(cache.keep(d.texture, d.pixelHeight)) << d.texture;

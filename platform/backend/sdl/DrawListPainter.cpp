@@ -10,8 +10,9 @@
 
 namespace eng {
 
-DrawListPainter::DrawListPainter(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk)
-    : renderer_(renderer), textures_(renderer, engine, disk), texts_(renderer, engine) {}
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk,
+                                 PictureMaker* pictures)
+    : renderer_(renderer), textures_(renderer, engine, disk, pictures), texts_(renderer, engine) {}
 
 void DrawListPainter::paint(const DrawList& list) {
     int w = 0, h = 0;
@@ -151,14 +152,6 @@ SDL_FRect boxOf(const Vec2* p, int n, float grow = 0) {
 }
 
 } // namespace
-
-void DrawListPainter::prepare(const DrawList& list) {
-    const SDL_FRect window{0, 0, float(list.width), float(list.height)};
-    textures_.prepare(list, [&](const DrawImage& d) {
-        const SDL_FRect box = boxOf(d.quad.p, 4);
-        return toByte(d.tint.a) > 0 && SDL_HasIntersectionF(&box, &window);
-    });
-}
 
 SDL_FRect DrawListPainter::bounds(const DrawItem& item) {
     if (const auto* f = std::get_if<DrawFill>(&item)) return {f->x, f->y, f->w, f->h};

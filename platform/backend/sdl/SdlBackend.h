@@ -19,8 +19,9 @@ struct WindowOptions {
     std::function<void()> whileOpening;
 };
 
-// Opens the window, its renderer and the mixer, and sets engine.screen. Null, after one log line that
-// suggests --headless, when there is no display.
+// Opens the window and sets engine.screen; its renderer is made at the first frame, and the mixer
+// after it. Null, after one log line that suggests --headless, when there is no display (a renderer
+// that cannot be made is told the same way, and the run fails).
 std::unique_ptr<Backend> openWindow(Engine& engine, const WindowOptions& options);
 
 // Draws the engine's current draw list with SDL's software renderer into a PNG file; needs no window

@@ -1,18 +1,14 @@
 #pragma once
 #include "platform/backend/sdl/FrameCache.h"
+#include "platform/backend/sdl/PictureMaker.h"
 #include "platform/backend/sdl/RasterCache.h"
-#include "platform/backend/sdl/WorkerPool.h"
 #include "platform/render/DrawList.h"
 
 #include <SDL.h>
 
-#include <functional>
-#include <future>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <utility>
 
 namespace eng {
 
@@ -24,17 +20,21 @@ class Engine;
 // holds them, and go into it when made.
 class TextureCache {
   public:
-    // `threads` rasterise SVGs alongside the caller (none: each is made when first drawn).
+    // Rasters come from `maker` (what it started before this cache was made included), else from a
+    // maker of this cache's own over `disk`.
     TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk = nullptr,
-                 unsigned threads = WorkerPool::threadsAvailable(8));
+                 PictureMaker* maker = nullptr);
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
     // Null when the picture cannot be read (logged once per path).
     SDL_Texture* get(const std::string& path, float pixelHeight);
-    // Has the list's SVG pictures made, several at a time: those that `shows` are textures when this
-    // returns, the rest are made meanwhile and become textures in a later frame, or when drawn.
-    void prepare(const DrawList& list, const std::function<bool(const DrawImage&)>& shows);
+    // Has the list's SVG pictures made, several at a time: those that show (PictureMaker::shows)
+    // are textures when this returns, the rest are made meanwhile, to become textures by
+    // uploadMade() or when drawn.
+    void prepare(const DrawList& list);
+    // Makes textures of the rasters made meanwhile, so that no frame waits for them later.
+    void uploadMade();
     // Keeps a picture that is made from being freed, without making it; false when it is not made
     // (yet).
     bool keep(const std::string& path, float pixelHeight);
@@ -48,27 +48,16 @@ class TextureCache {
     static SDL_Rect opaqueTexels(SDL_Texture* texture);
 
   private:
-    using Key = std::pair<std::string, int>;     // path, raster height (0: the picture's own size)
-    using Pixels = std::shared_ptr<SDL_Surface>; // freed by the last of the upload and the disk copy
-    static Pixels owned(SDL_Surface* surface);
-    struct Raster {
-        Pixels surface;
-        SDL_Rect opaque{};
-        std::string why; // why there is no surface
-    };
-    static Key keyOf(const std::string& path, float pixelHeight);
+    using Key = PictureMaker::Key;
     SDL_Texture* get(const Key& key);
-    Raster make(const Key& key); // safe on any thread for an SVG: logs nothing
-    SDL_Texture* upload(const Key& key, Raster raster);
-    SDL_Texture* take(const Key& key); // the texture a job made the raster of, else one made now
+    SDL_Texture* upload(const Key& key, PictureMaker::Raster raster);
 
     SDL_Renderer* renderer_;
     Engine& engine_;
-    const RasterCache* disk_;
+    std::unique_ptr<PictureMaker> ownMaker_;
+    PictureMaker& maker_;
     FrameCache<Key, SDL_Texture*> textures_;
     std::set<std::string> failed_;
-    std::map<Key, std::future<Raster>> making_;
-    WorkerPool workers_; // last: closed first, so no job outlives what it reads
 };
 
 } // namespace eng
