@@ -7,6 +7,7 @@
 #include "platform/core/AssetStore.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Dump.h"
+#include "platform/scene/SceneLoader.h"
 #include "shell/storedChoices.h"
 #ifdef FN_HAVE_SDL
 #include "platform/backend/sdl/SdlAssetChecker.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <stdexcept>
 
@@ -24,13 +26,15 @@ namespace fn {
 
 namespace {
 
-std::unique_ptr<eng::Backend> makeBackend(eng::Engine& engine, const Options& o) {
+std::unique_ptr<eng::Backend> makeBackend(eng::Engine& engine, const Options& o,
+                                          [[maybe_unused]] std::function<void()> whileOpening) {
     if (o.headless) return std::make_unique<eng::HeadlessBackend>();
 #ifdef FN_HAVE_SDL
     eng::WindowOptions w;
     w.width = o.width;
     w.height = o.height;
     w.fullscreen = o.fullscreen;
+    w.whileOpening = std::move(whileOpening);
     return eng::openWindow(engine, w);
 #else
     engine.log.line("app: this build has no window backend; run with --headless");
@@ -57,8 +61,7 @@ bool App::setUp(int argc, char** argv, ExtraTypes extra) {
     if (!startReplay()) return false;
     openStoredChoices();
     chooseSeed();
-    if (!openBackend() || !startRecording() || !engine_.loadSceneNow(o_.scene) || !startAutoplay())
-        return false;
+    if (!openBackend() || !startRecording() || !loadScene() || !startAutoplay()) return false;
     setLimits();
     exitCode_ = 0;
     return true;
@@ -153,8 +156,22 @@ void App::chooseSeed() {
 bool App::openBackend() {
     engine_.screen.width = o_.width;
     engine_.screen.height = o_.height;
-    backend_ = makeBackend(engine_, o_);
+    // The first scene is read (and its assets checked) while the window opens.
+    std::function<void()> readScene = [this] {
+        try {
+            sceneRead_ = eng::readSceneFile(engine_, o_.scene);
+        } catch (...) { // read again by loadScene(), which says why
+        }
+    };
+    if (o_.headless || !eng::Engine::isPlainSceneName(o_.scene)) readScene = nullptr;
+    backend_ = makeBackend(engine_, o_, readScene);
     return backend_ != nullptr;
+}
+
+bool App::loadScene() {
+    if (!sceneRead_) return engine_.loadSceneNow(o_.scene);
+    engine_.setScene(std::move(sceneRead_));
+    return true;
 }
 
 // Recording starts before the scene loads, so it holds the stored values the run began with.
@@ -207,6 +224,7 @@ bool App::step() {
 }
 
 int App::finish() {
+    if (backend_->failed()) return exitCode_ = 1;
     if (!o_.screenshot.empty() && !writeScreenshot(engine_, *backend_, o_)) exitCode_ = 1;
     if (!o_.dump.empty() && !eng::writeDump(engine_, o_.dump)) exitCode_ = 1;
     if (autoplay_) {

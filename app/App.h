@@ -40,12 +40,14 @@ class App {
     void chooseSeed();
     bool openBackend();
     bool startRecording();
+    bool loadScene();
     bool startAutoplay();
     void setLimits();
 
     Options o_;
     eng::Engine engine_;
     std::unique_ptr<eng::Backend> backend_;
+    std::unique_ptr<eng::Scene> sceneRead_; // the first scene, when read while the window opened
     std::unique_ptr<AutoplayDriver> autoplay_;
     AutoplayPlayer::Status status_ = AutoplayPlayer::Status::Playing;
     long maxFrames_ = 0;

@@ -20,6 +20,8 @@ class Backend {
     // last frame and the engine is still for `stillSeconds` (see Engine::stillFor), until an event
     // comes or that time is up. Headless: no wait.
     virtual void waitForFrame(double stillSeconds) { (void)stillSeconds; }
+    // Whether the backend could not go on (it said why in the log): the run has failed.
+    virtual bool failed() const { return false; }
     // Writes the last presented frame as PNG; false (and a log line) when it cannot.
     virtual bool screenshot(Engine& engine, const std::string& path) = 0;
 };

@@ -14,6 +14,7 @@ bool Log::openFile(const std::string& path) {
 }
 
 void Log::line(const std::string& text) {
+    std::lock_guard lock(mutex_);
     lines_.push(text);
     if (echo_) std::fprintf(stderr, "%s\n", text.c_str());
     if (file_) {

@@ -2,6 +2,7 @@
 #include "platform/core/RecentLines.h"
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class Log {
     bool contains(const std::string& part) const;
 
   private:
+    std::mutex mutex_; // lines come from the threads that load a start's scene and pictures too
     std::FILE* file_ = nullptr;
     bool echo_ = true;
     RecentLines lines_;

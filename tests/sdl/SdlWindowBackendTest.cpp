@@ -1,7 +1,11 @@
 // The window backend on SDL's dummy video driver, the missing display, and screenshots with no window.
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/scene/SceneLoader.h"
 #include "tests/EngineTestKit.h"
 #include "tests/sdl/SdlTestKit.h"
+
+#include <cstdlib>
+#include <fstream>
 
 using namespace sdltest;
 
@@ -63,4 +67,50 @@ TEST_F(WindowTest, AScreenshotNeedsNoWindowAndABadPathIsReported) {
 
     EXPECT_FALSE(eng::writeScreenshot(q.engine, dir.file("no/such/folder/shot.png")));
     EXPECT_TRUE(q.engine.log.contains("screenshot: cannot write "));
+}
+
+namespace {
+
+std::size_t picturesKept(const testkit::TempDir& cache) {
+    const auto folder = cache.path() / "first-numbers" / "pictures";
+    std::size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        n += e.path().extension() == ".raster";
+    return n;
+}
+
+} // namespace
+
+TEST_F(WindowTest, TheSceneReadWhileTheWindowOpensIsCheckedByTheWindowAndItsPictureIsInTheFirstFrame) {
+    EnvVar video("SDL_VIDEODRIVER", "dummy");
+    std::unique_ptr<eng::Scene> scene;
+    eng::WindowOptions options{320, 200, false};
+    options.whileOpening = [&] { scene = eng::readSceneFile(q.engine, "quadrants"); };
+    auto backend = eng::openWindow(q.engine, options);
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(scene) << "read by the time the window is open";
+    EXPECT_EQ(picturesKept(dir), 1u) << "checked by the window's check, which keeps its raster";
+    q.engine.setScene(std::move(scene));
+    ASSERT_TRUE(backend->pollEvents(q.engine));
+    q.engine.runFrame(1.0f / 60);
+    backend->present(q.engine);
+    EXPECT_TRUE(q.engine.log.contains("window: first frame after "));
+    backend.reset(); // its rasters written
+    EXPECT_EQ(picturesKept(dir), 2u) << "the first frame's raster made for it";
+}
+
+TEST_F(WindowTest, AFirstSceneThatIsRefusedIsReportedOnce) {
+    const std::string log = dir.file("log.txt");
+    const std::string cmd = "SDL_VIDEODRIVER=dummy '" + std::string(FN_BINARY) + "' --assets '" +
+                            sourcePath("tests/fixtures/sdl") + "' --scene sizeless --frames 1 --prefs '" +
+                            dir.file("prefs.json") + "' --log '" + log + "' 2>/dev/null";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    std::ifstream in(log);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("sprites/sizeless.svg") != std::string::npos) {
+            ++lines;
+            EXPECT_EQ(line.rfind("scene: scenes/sizeless.json: sizeless, Sprite.sprite: ", 0), 0u) << line;
+        }
+    EXPECT_EQ(lines, 1);
 }

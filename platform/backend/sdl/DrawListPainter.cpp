@@ -10,8 +10,9 @@
 
 namespace eng {
 
-DrawListPainter::DrawListPainter(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk)
-    : renderer_(renderer), textures_(renderer, engine, disk), texts_(renderer, engine) {}
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk,
+                                 PictureMaker* pictures)
+    : renderer_(renderer), textures_(renderer, engine, disk, pictures), texts_(renderer, engine) {}
 
 namespace {
 
@@ -166,7 +167,7 @@ void DrawListPainter::endFrame(const DrawList& list) {
     // Pictures still showing stay, whether or not this frame painted them again.
     for (const DrawItem& d : list.items)
         if (const auto* img = std::get_if<DrawImage>(&d); img && !img->texture.empty())
-            textures_.get(img->texture, img->pixelHeight);
+            textures_.keep(img->texture, img->pixelHeight);
     textures_.endFrame();
     texts_.endFrame();
 }

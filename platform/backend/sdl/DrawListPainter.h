@@ -20,8 +20,9 @@ struct PaintBase {
 // Draws a frame's draw list on one SDL renderer, back to front, keeping the renderer's textures.
 class DrawListPainter {
   public:
-    // Pictures come from `disk` when it holds them (see TextureCache).
-    DrawListPainter(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk = nullptr);
+    // Pictures come from `disk` when it holds them, made by `pictures` when given (see TextureCache).
+    DrawListPainter(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk = nullptr,
+                    PictureMaker* pictures = nullptr);
     // Clears the target and draws the list, scaled to the target when their sizes differ.
     void paint(const DrawList& list);
     using Base = PaintBase;
@@ -29,6 +30,11 @@ class DrawListPainter {
     // holds (the list painted earlier, differing from this one only there); under the base's items
     // it copies the base.
     void paintAreas(const DrawList& list, const std::vector<SDL_Rect>& areas, const Base& base = {});
+    // Has the list's pictures made before it is painted: those that show in it at once, several at a
+    // time, the others meanwhile.
+    void prepare(const DrawList& list) { textures_.prepare(list); }
+    // The others as they are made, best after a frame is shown.
+    void uploadMade() { textures_.uploadMade(); }
     // The box an item paints within, in the list's pixels: for an upright picture, the box of its
     // pixels that are not wholly see-through. A picture wholly outside a `width` x `height` window is
     // not looked at (0: no window).

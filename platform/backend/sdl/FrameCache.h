@@ -23,6 +23,14 @@ template <class Key, class Value> class FrameCache {
         return it->second.value;
     }
 
+    // Marks the key's value used in this frame; false when there is none.
+    bool keep(const Key& key) {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) return false;
+        it->second.used = frame_;
+        return true;
+    }
+
     // Ends a frame: frees what went unused for longer than the keep time.
     void endFrame() {
         ++frame_;

@@ -3,12 +3,14 @@
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/backend/sdl/SdlAssetChecker.h"
+#include "platform/backend/sdl/WorkerPool.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 namespace eng {
@@ -32,6 +34,25 @@ bool isInvisibleUnasked(const char* driver) {
     return invisible && !(asked && !SDL_strcasecmp(asked, driver));
 }
 
+// Work on a thread of its own, joined at the end of the scope; done at once where there are no threads.
+class Alongside {
+  public:
+    explicit Alongside(const std::function<void()>& work) {
+        if (!work) return;
+        if (WorkerPool::threadsAvailable(1) == 0)
+            work();
+        else
+            thread_ = std::thread(work);
+    }
+    ~Alongside() { join(); }
+    void join() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    std::thread thread_;
+};
+
 } // namespace
 
 std::unique_ptr<Backend> openWindow(Engine& engine, const WindowOptions& options) {
@@ -39,40 +60,54 @@ std::unique_ptr<Backend> openWindow(Engine& engine, const WindowOptions& options
 }
 
 SdlWindowBackend::SdlWindowBackend(Engine& engine)
-    : rasters_(RasterCache::defaultFolder(), &engine.log), mixer_(engine) {}
+    : rasters_(RasterCache::defaultFolder(), &engine.log),
+      pictures_(std::make_unique<PictureMaker>(engine.assets(), &rasters_)), mixer_(engine) {}
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the first tap into the window counts
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return refuse(engine, "no display", SDL_GetError());
-    if (isInvisibleUnasked(SDL_GetCurrentVideoDriver())) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return refuse(engine, "no display", "none of SDL's video drivers found one");
-    }
-    if (TTF_Init() != 0) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return refuse(engine, "no text renderer", TTF_GetError());
-    }
     std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend(engine));
+    // Pictures checked in an earlier start are not rasterised again to check them.
+    engine.assets().setChecker(makeSdlAssetChecker(b->rasters_));
+    Alongside alongside(options.whileOpening);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return refuse(engine, "no display", SDL_GetError());
+    b->video_ = true;
+    if (isInvisibleUnasked(SDL_GetCurrentVideoDriver()))
+        return refuse(engine, "no display", "none of SDL's video drivers found one");
+    if (TTF_Init() != 0) return refuse(engine, "no text renderer", TTF_GetError());
+    b->ttf_ = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     b->window_ = SDL_CreateWindow("First Numbers", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
     if (!b->window_) return refuse(engine, "cannot open a window", SDL_GetError());
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
-    if (!b->renderer_) return refuse(engine, "cannot draw in the window", SDL_GetError());
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(b->renderer_, &info);
-    b->areas_ = AreaPresenter::find(b->window_, b->renderer_);
-    if (b->areas_) engine.log.line("window: software GL, each frame shows only its changed areas");
-    // Shown areas are copied at once, with no swap that waits for the display.
-    b->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !b->areas_;
-    b->painter_ = std::make_unique<DrawListPainter>(b->renderer_, engine, &b->rasters_);
-    // Pictures checked in an earlier start are not rasterised again to check them.
-    engine.assets().setChecker(makeSdlAssetChecker(b->rasters_));
-    b->compositor_ = std::make_unique<FrameCompositor>(b->renderer_, b->areas_.get());
+    alongside.join();
     b->updateScreen(engine);
     return b;
+}
+
+// Made at the first frame rather than with the window: making it is the longest wait of a start, and
+// the pictures the frame shows are made meanwhile.
+bool SdlWindowBackend::makeRenderer(Engine& engine) {
+    // Only what the frame shows: the rest would only slow the renderer down.
+    pictures_->start(
+        engine.drawList(), [](const PictureMaker::Key&) { return false; }, true);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) {
+        refuse(engine, "cannot draw in the window", SDL_GetError());
+        failed_ = true;
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    areas_ = AreaPresenter::find(window_, renderer_);
+    if (areas_) engine.log.line("window: software GL, each frame shows only its changed areas");
+    // Shown areas are copied at once, with no swap that waits for the display.
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !areas_;
+    painter_ = std::make_unique<DrawListPainter>(renderer_, engine, &rasters_, pictures_.get());
+    compositor_ = std::make_unique<FrameCompositor>(renderer_, areas_.get());
+    updateScreen(engine);
+    return true;
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -80,14 +115,17 @@ SdlWindowBackend::~SdlWindowBackend() {
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    TTF_Quit();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (ttf_) TTF_Quit();
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlWindowBackend::updateScreen(Engine& engine) {
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (renderer_)
+        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    else
+        SDL_GetWindowSizeInPixels(window_, &pw, &ph);
     if (w <= 0 || h <= 0 || pw <= 0 || ph <= 0) return; // minimised
     engine.screen.width = pw;
     engine.screen.height = ph;
@@ -109,6 +147,7 @@ bool SdlWindowBackend::pollEvents(Engine& engine) {
         else
             pointer.push_back(p);
     };
+    if (failed_) return false;
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -134,7 +173,7 @@ bool SdlWindowBackend::pollEvents(Engine& engine) {
             break;
         case SDL_RENDER_DEVICE_RESET: // the textures are gone with the device
             compositor_->forget();
-            painter_ = std::make_unique<DrawListPainter>(renderer_, engine, &rasters_);
+            painter_ = std::make_unique<DrawListPainter>(renderer_, engine, &rasters_, pictures_.get());
             break;
         default:
             for (const PointerInput& p : pointer_.translate(e, frame_))
@@ -155,6 +194,8 @@ float SdlWindowBackend::frameSeconds() {
 }
 
 void SdlWindowBackend::present(Engine& engine) {
+    if (!renderer_ && (failed_ || !makeRenderer(engine))) return;
+    painter_->prepare(engine.drawList());
     painted_ = compositor_->present(*painter_, engine.drawList(), exposed_);
     exposed_ = false;
     if (painted_ && !presented_) {
@@ -164,6 +205,7 @@ void SdlWindowBackend::present(Engine& engine) {
         engine.log.line("window: first frame after " + std::to_string(ms.count()) + " ms");
         mixer_.open(); // after the first picture: the sound device can take a while to open
     }
+    painter_->uploadMade();
     mixer_.play(engine.audio());
 }
 

@@ -24,12 +24,14 @@ class SdlWindowBackend : public Backend {
     void present(Engine& engine) override;
     void waitForFrame(double stillSeconds) override;
     bool screenshot(Engine& engine, const std::string& path) override;
+    bool failed() const override { return failed_; }
 
     SDL_Window* window() const { return window_; }
     const Mixer& mixer() const { return mixer_; }
 
   private:
     explicit SdlWindowBackend(Engine& engine);
+    bool makeRenderer(Engine& engine);
     void updateScreen(Engine& engine);
     void toggleFullscreen();
 
@@ -37,6 +39,7 @@ class SdlWindowBackend : public Backend {
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
     RasterCache rasters_;
+    std::unique_ptr<PictureMaker> pictures_; // after the rasters it keeps, before the painter using it
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<AreaPresenter> areas_;
     std::unique_ptr<FrameCompositor> compositor_;
@@ -45,8 +48,10 @@ class SdlWindowBackend : public Backend {
     PointerEvents::Frame frame_;
     Uint64 lastTick_ = 0; // the start of the frame
     bool presented_ = false;
-    bool painted_ = false; // the last frame changed the picture
-    bool exposed_ = false; // the window lost its pixels
+    bool painted_ = false;             // the last frame changed the picture
+    bool exposed_ = false;             // the window lost its pixels
+    bool video_ = false, ttf_ = false; // what this backend started of SDL, to quit
+    bool failed_ = false;              // no renderer could be made
 };
 
 } // namespace eng

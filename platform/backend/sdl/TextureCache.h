@@ -1,12 +1,14 @@
 #pragma once
 #include "platform/backend/sdl/FrameCache.h"
+#include "platform/backend/sdl/PictureMaker.h"
 #include "platform/backend/sdl/RasterCache.h"
+#include "platform/render/DrawList.h"
 
 #include <SDL.h>
 
+#include <memory>
 #include <set>
 #include <string>
-#include <utility>
 
 namespace eng {
 
@@ -18,9 +20,24 @@ class Engine;
 // holds them, and go into it when made.
 class TextureCache {
   public:
-    TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk = nullptr);
+    // Rasters come from `maker` (what it started before this cache was made included), else from a
+    // maker of this cache's own over `disk`.
+    TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk = nullptr,
+                 PictureMaker* maker = nullptr);
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
     // Null when the picture cannot be read (logged once per path).
     SDL_Texture* get(const std::string& path, float pixelHeight);
+    // Has the list's SVG pictures made, several at a time: those that show (PictureMaker::shows)
+    // are textures when this returns, the rest are made meanwhile, to become textures by
+    // uploadMade() or when drawn.
+    void prepare(const DrawList& list);
+    // Makes textures of the rasters made meanwhile, so that no frame waits for them later.
+    void uploadMade();
+    // Keeps a picture that is made from being freed, without making it; false when it is not made
+    // (yet).
+    bool keep(const std::string& path, float pixelHeight);
     void endFrame() { textures_.endFrame(); }
     std::size_t size() const { return textures_.size(); }
 
@@ -34,12 +51,15 @@ class TextureCache {
     static SDL_Rect visibleTexels(SDL_Texture* texture);
 
   private:
-    SDL_Texture* load(const std::string& path, int height);
+    using Key = PictureMaker::Key;
+    SDL_Texture* get(const Key& key);
+    SDL_Texture* upload(const Key& key, PictureMaker::Raster raster);
 
     SDL_Renderer* renderer_;
     Engine& engine_;
-    const RasterCache* disk_;
-    FrameCache<std::pair<std::string, int>, SDL_Texture*> textures_;
+    std::unique_ptr<PictureMaker> ownMaker_;
+    PictureMaker& maker_;
+    FrameCache<Key, SDL_Texture*> textures_;
     std::set<std::string> failed_;
 };
 
