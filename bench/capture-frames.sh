@@ -8,7 +8,7 @@
 # before it. Runs one case after another in one window: about ten minutes for the whole set.
 #
 # Parts of it: SIZES="1280x720 1920x1080 1024x768", SCENES="menu 1 2 ... 12", MODES="still play",
-# FRAMES=1,30,120,400, BUILD=build. With no DISPLAY it starts its own Xvfb of 1920x1080; a display
+# FRAMES=1,30,120,400, BUILD=build (the build folder, of this tree unless absolute). With no DISPLAY it starts its own Xvfb of 1920x1080; a display
 # given must hold the largest window.
 set -u
 if [ $# -ne 1 ]; then
@@ -17,7 +17,9 @@ if [ $# -ne 1 ]; then
 fi
 out=$1
 root=$(cd "$(dirname "$0")/.." && pwd)
-tool=$root/${BUILD:-build}/bench/window-frames
+build=${BUILD:-build}
+[[ $build = /* ]] || build=$root/$build
+tool=$build/bench/window-frames
 sizes=${SIZES:-1280x720 1920x1080 1024x768}
 scenes=${SCENES:-menu 1 2 3 4 5 6 7 8 9 10 11 12}
 modes=${MODES:-still play}
