@@ -8,8 +8,8 @@
 # before it. Runs one case after another in one window: about ten minutes for the whole set.
 #
 # Parts of it: SIZES="1280x720 1920x1080 1024x768", SCENES="menu 1 2 ... 12", MODES="still play",
-# FRAMES=1,30,120,400, BUILD=build (the build folder, of this tree unless absolute). With no DISPLAY it starts its own Xvfb of 1920x1080; a display
-# given must hold the largest window.
+# FRAMES=1,30,120,400, BUILD=build (the build folder: of this tree, unless a full path). With no
+# DISPLAY it starts its own Xvfb of 1920x1080; a display given must hold the largest window.
 set -u
 if [ $# -ne 1 ]; then
   echo "usage: capture-frames.sh OUTDIR" >&2
