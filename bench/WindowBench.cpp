@@ -157,6 +157,13 @@ double cpuShare(const std::vector<std::string>& args, const Options& o) {
 
 double firstFrame(const std::vector<std::string>& args) { return Program(args).waitFor(kFirstFrame, 30); }
 
+// Runs a scene past its first frame, long enough for the pictures it rasterises then to reach the
+// picture cache.
+void fillPictureCache(Commands& cmd, const std::string& scene, const std::string& size) {
+    Program p(cmd.game(scene, size, false));
+    if (p.waitFor(kFirstFrame, 30) >= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+}
+
 // A figure, its ratio to the floor's and a mark where that is above the bar.
 std::string cell(double value, double floor, double bar, const char* format = "%9.1f") {
     char text[64];
@@ -176,7 +183,7 @@ void cpuFigures(const Options& o, const std::vector<std::string>& scenes, Comman
     for (const std::string& size : o.sizes) {
         // Every picture rasterised once, so no run pays for a first start.
         for (const std::string& s : scenes)
-            firstFrame(cmd.game(s, size, false));
+            fillPictureCache(cmd, s, size);
         // Rounds of every figure, so that a change in the machine's load falls on all of them.
         std::vector<double> floor;
         std::map<std::string, std::vector<double>> inPlay, untouched;
@@ -211,7 +218,7 @@ void firstFrameFigures(const Options& o, const std::vector<std::string>& scenes,
     std::vector<double> floor;
     std::map<std::string, std::vector<double>> cold, warm;
     for (const auto& s : chosen)
-        firstFrame(cmd.game(s, size, false));
+        fillPictureCache(cmd, s, size);
     for (int r = 0; r < o.runs; ++r) {
         floor.push_back(firstFrame(Commands::floor("idle", size)));
         for (const auto& s : chosen) {

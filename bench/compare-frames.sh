@@ -10,12 +10,18 @@ if [ $# -ne 2 ] || [ ! -d "$1" ] || [ ! -d "$2" ]; then
 fi
 base=${1%/} new=${2%/}
 diff=${DIFF:-$new.diff}
-command -v compare >/dev/null || { echo "compare-frames.sh: needs ImageMagick's compare" >&2; exit 2; }
+command -v compare >/dev/null || { echo "compare-frames.sh: needs ImageMagick (compare, identify)" >&2; exit 2; }
 
 same=0 differ=0
 while IFS= read -r file; do
   if [ ! -f "$new/$file" ]; then
     printf '%-44s missing in %s\n' "$file" "$new"
+    differ=$((differ + 1))
+    continue
+  fi
+  sizes=$(identify -format '%wx%h\n' "$base/$file" "$new/$file" 2>/dev/null | sort -u | paste -sd' ')
+  if [ "$(wc -w <<<"$sizes")" -ne 1 ]; then
+    printf '%-44s sizes differ: %s\n' "$file" "$sizes"
     differ=$((differ + 1))
     continue
   fi
@@ -28,7 +34,7 @@ while IFS= read -r file; do
     same=$((same + 1))
     continue
   fi
-  [ $status -eq 2 ] && count="not comparable: $count"
+  [ $status -gt 1 ] && count="not comparable: $count"
   printf '%-44s %s\n' "$file" "$count"
   differ=$((differ + 1))
 done < <(cd "$base" && find . -name '*.png' | sed 's|^\./||' | sort)
@@ -36,9 +42,7 @@ while IFS= read -r file; do
   [ -f "$base/$file" ] || { printf '%-44s only in %s\n' "$file" "$new"; differ=$((differ + 1)); }
 done < <(cd "$new" && find . -name '*.png' | sed 's|^\./||' | sort)
 [ -d "$diff" ] && find "$diff" -type d -empty -delete
-if [ $differ -eq 0 ]; then
-  echo "identical: $same, different: 0"
-else
-  echo "identical: $same, different: $differ (diff pictures under $diff)"
-fi
+where=
+[ -d "$diff" ] && where=" (diff pictures under $diff)"
+echo "identical: $same, different: $differ$where"
 [ $differ -eq 0 ]
