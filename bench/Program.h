@@ -30,7 +30,7 @@ class Program {
     int exitCode() const { return exitCode_; }
     // User and system seconds of all its threads so far.
     double cpuSeconds() const;
-    // A "VmRSS:" or "RssAnon:" line of /proc/PID/status, in MB; 0 once ended.
+    // A line of /proc/PID/status ("RssAnon", "VmHWM"), in MB; 0 once ended.
     double statusMegabytes(const char* field) const;
     // Ends it (SIGTERM) unless it ended by itself.
     void stop();

@@ -254,7 +254,7 @@ Memory peakMemory(const std::vector<std::string>& args, double seconds) {
     const auto t0 = Clock::now();
     while (p.running() && bench::secondsSince(t0) < seconds) {
         m.anon = std::max(m.anon, p.statusMegabytes("RssAnon"));
-        m.resident = std::max(m.resident, p.statusMegabytes("VmRSS"));
+        m.resident = std::max(m.resident, p.statusMegabytes("VmHWM")); // the kernel's own peak
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     p.stop();
