@@ -46,9 +46,9 @@ void usage() {
         "  --scenes   the menu and the levels to measure (all); first frames only of menu,1,6,9,11\n"
         "  --figures  play: CPU in play (autoplay); still: CPU left untouched; first: first frame,\n"
         "             first start and later; memory: peak anonymous memory over a whole autoplay\n"
-        "  --runs     runs of each CPU figure and first frame, the median printed (3)\n"
-        "  --seconds  the span of each CPU figure, after a second's settling (2)\n"
-        "  --jobs     autoplays run at once for the memory figures (4)\n",
+        "  --runs     runs of each CPU figure in play and of each first frame, the median printed (3)\n"
+        "  --seconds  the span of each CPU figure (1.5)\n"
+        "  --jobs     runs at once for the memory figures and to fill the picture cache (4)\n",
         stderr);
 }
 
@@ -139,29 +139,74 @@ class Commands {
 
 constexpr const char* kFirstFrame = "window: first frame";
 
-// The share of a core a program takes, from a second after its first frame, over `seconds`; negative
-// when its window never showed.
-double cpuShare(const std::vector<std::string>& args, const Options& o) {
+// When CPU figures start, in seconds after the first frame: a level's autoplay takes a moment to get
+// going (the runner starts to run after two seconds), and a level left untouched may fill up for a
+// while (level 1's balloons keep coming for about ten).
+constexpr double kPlaySettle = 2.5, kFloorSettle = 1, kStillSettle = 10;
+// Below this share of a core a scene left untouched is idle, and one span tells.
+constexpr double kIdle = 0.02;
+
+// Measures a program's share of a core over spans of `span` seconds, the first `settle` seconds
+// after its first frame; `more(first)` says whether to go on for two more spans after the first.
+// Returns the median of the spans, or -1 when its window never showed.
+template <class More>
+double cpuShare(const std::vector<std::string>& args, double settle, double span, More more) {
     Program p(args);
-    if (p.waitFor(kFirstFrame, 30) < 0) return -1;
-    std::this_thread::sleep_for(std::chrono::duration<double>(o.settle));
-    const double cpu0 = p.cpuSeconds();
-    const auto t0 = Clock::now();
-    double cpu1 = cpu0;
-    while (bench::secondsSince(t0) < o.seconds && p.running()) {
-        cpu1 = p.cpuSeconds();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return (cpu1 - cpu0) / std::max(1e-3, bench::secondsSince(t0));
+    const double shown = p.waitFor(kFirstFrame, 30);
+    if (shown < 0) return -1;
+    const auto firstFrame = Clock::now();
+    auto spanFrom = [&](double at) {
+        const double wait = at - bench::secondsSince(firstFrame);
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        const double cpu0 = p.cpuSeconds();
+        const auto t0 = Clock::now();
+        double cpu1 = cpu0;
+        while (bench::secondsSince(t0) < span && p.running()) {
+            cpu1 = p.cpuSeconds();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return (cpu1 - cpu0) / std::max(1e-3, bench::secondsSince(t0));
+    };
+    const double first = spanFrom(settle);
+    if (!more(first)) return first;
+    std::vector<double> spans;
+    for (int i = 0; i < 3; ++i)
+        spans.push_back(spanFrom(kStillSettle + i * span));
+    return median(spans);
+}
+
+double cpuShare(const std::vector<std::string>& args, double settle, double span) {
+    return cpuShare(args, settle, span, [](double) { return false; });
+}
+
+// Left untouched: one span when idle, else the median of three once it has filled up.
+double untouchedShare(const std::vector<std::string>& args, double span) {
+    return cpuShare(args, kFloorSettle, span, [](double first) { return first >= kIdle; });
 }
 
 double firstFrame(const std::vector<std::string>& args) { return Program(args).waitFor(kFirstFrame, 30); }
 
-// Runs a scene past its first frame, long enough for the pictures it rasterises then to reach the
-// picture cache.
-void fillPictureCache(Commands& cmd, const std::string& scene, const std::string& size) {
-    Program p(cmd.game(scene, size, false));
-    if (p.waitFor(kFirstFrame, 30) >= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+// Calls job(i) for each i below `count`, `jobs` at a time.
+template <class Job> void inParallel(std::size_t count, int jobs, Job job) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::thread> threads;
+    for (int j = 0; j < jobs; ++j)
+        threads.emplace_back([&] {
+            for (std::size_t i; (i = next++) < count;)
+                job(i);
+        });
+    for (auto& t : threads)
+        t.join();
+}
+
+// Runs each scene at each size past its first frame, long enough for the pictures it rasterises
+// then to reach the picture cache, so that no later run pays for a first start.
+void fillPictureCache(const Options& o, const std::vector<std::string>& scenes,
+                      const std::vector<std::string>& sizes, Commands& cmd) {
+    inParallel(scenes.size() * sizes.size(), o.jobs, [&](std::size_t i) {
+        Program p(cmd.game(scenes[i % scenes.size()], sizes[i / scenes.size()], false));
+        if (p.waitFor(kFirstFrame, 30) >= 0) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    });
 }
 
 // A figure, its ratio to the floor's and a mark where that is above the bar.
@@ -181,17 +226,17 @@ void cpuFigures(const Options& o, const std::vector<std::string>& scenes, Comman
     const bool play = o.figures.count("play"), still = o.figures.count("still");
     if (!play && !still) return;
     for (const std::string& size : o.sizes) {
-        // Every picture rasterised once, so no run pays for a first start.
-        for (const std::string& s : scenes)
-            fillPictureCache(cmd, s, size);
-        // Rounds of every figure, so that a change in the machine's load falls on all of them.
+        // Rounds of every figure, so that a change in the machine's load falls on all of them; a
+        // scene left untouched has its spans in one run, in the first round.
         std::vector<double> floor;
         std::map<std::string, std::vector<double>> inPlay, untouched;
         for (int r = 0; r < o.runs; ++r) {
-            floor.push_back(cpuShare(Commands::floor("paint", size), o));
+            floor.push_back(cpuShare(Commands::floor("paint", size), kFloorSettle, o.seconds));
             for (const std::string& s : scenes) {
-                if (play && s != "menu") inPlay[s].push_back(cpuShare(cmd.game(s, size, true), o));
-                if (still) untouched[s].push_back(cpuShare(cmd.game(s, size, false), o));
+                if (play && s != "menu")
+                    inPlay[s].push_back(cpuShare(cmd.game(s, size, true), kPlaySettle, o.seconds));
+                if (still && r == 0)
+                    untouched[s].push_back(untouchedShare(cmd.game(s, size, false), o.seconds));
             }
         }
         const double f = median(floor) * 100;
@@ -217,8 +262,6 @@ void firstFrameFigures(const Options& o, const std::vector<std::string>& scenes,
     const std::string& size = o.sizes.front();
     std::vector<double> floor;
     std::map<std::string, std::vector<double>> cold, warm;
-    for (const auto& s : chosen)
-        fillPictureCache(cmd, s, size);
     for (int r = 0; r < o.runs; ++r) {
         floor.push_back(firstFrame(Commands::floor("idle", size)));
         for (const auto& s : chosen) {
@@ -267,18 +310,11 @@ void memoryFigures(const Options& o, const std::vector<std::string>& scenes, Com
     const std::string& size = o.sizes.front();
     const Memory empty = peakMemory(Commands::floor("idle", size), 2);
     std::vector<Memory> peaks(scenes.size());
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::thread> jobs;
-    for (int j = 0; j < o.jobs; ++j)
-        jobs.emplace_back([&] {
-            for (std::size_t i; (i = next++) < scenes.size();) {
-                const bool autoplay = scenes[i] != "menu";
-                peaks[i] = peakMemory(cmd.game(scenes[i], size, autoplay), autoplay ? 600 : 5);
-                if (!autoplay) peaks[i].exitCode = 0; // stopped, as it was meant to be
-            }
-        });
-    for (auto& j : jobs)
-        j.join();
+    inParallel(scenes.size(), o.jobs, [&](std::size_t i) {
+        const bool autoplay = scenes[i] != "menu";
+        peaks[i] = peakMemory(cmd.game(scenes[i], size, autoplay), autoplay ? 600 : 5);
+        if (!autoplay) peaks[i].exitCode = 0; // stopped, as it was meant to be
+    });
     std::printf("\nmemory at %s above an empty window's (%.0f MB anonymous, %.0f MB resident), peak over\n"
                 "the whole autoplay (the menu: 5 s left untouched), MB; bar %.0f MB anonymous\n",
                 size.c_str(), empty.anon, empty.resident, kMemoryBar);
@@ -304,6 +340,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto started = Clock::now();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each table as soon as it is measured, also through a pipe
     const std::vector<std::string> known = allScenes();
     std::vector<std::string> scenes = o.scenes.empty() ? known : o.scenes;
     for (const auto& s : scenes)
@@ -320,6 +357,8 @@ int main(int argc, char** argv) {
     setenv("XDG_CACHE_HOME", warmCache.c_str(), 1);
     Commands cmd(scratch);
 
+    const bool cpu = o.figures.count("play") || o.figures.count("still");
+    fillPictureCache(o, scenes, cpu ? o.sizes : std::vector<std::string>{o.sizes.front()}, cmd);
     firstFrameFigures(o, scenes, cmd, scratch, warmCache);
     cpuFigures(o, scenes, cmd);
     memoryFigures(o, scenes, cmd);
