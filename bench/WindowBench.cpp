@@ -33,8 +33,8 @@ struct Options {
     std::vector<std::string> sizes{"1280x720", "1920x1080", "1024x768"};
     std::vector<std::string> scenes; // empty: the menu and every level
     std::set<std::string> figures{"play", "still", "first", "memory"};
-    double settle = 1, seconds = 2; // of each CPU figure
-    int jobs = 4;                   // autoplays at once for the memory
+    double seconds = 1.5; // the span of each CPU figure
+    int jobs = 4;         // runs at once where only memory or the picture cache counts
 };
 
 void usage() {
