@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,38 @@ namespace fs = std::filesystem;
 namespace bench {
 
 double secondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+namespace {
+
+// The programs running, for a signal handler to end: slots of pids, 0 where free.
+std::atomic<pid_t> running[64];
+
+void remember(pid_t pid) {
+    for (auto& slot : running) {
+        pid_t free = 0;
+        if (slot.compare_exchange_strong(free, pid)) return;
+    }
+}
+
+void forget(pid_t pid) {
+    for (auto& slot : running) {
+        pid_t mine = pid;
+        if (slot.compare_exchange_strong(mine, 0)) return;
+    }
+}
+
+extern "C" void endAll(int signal) {
+    for (auto& slot : running)
+        if (const pid_t pid = slot.load(); pid > 0) kill(pid, SIGTERM);
+    _exit(128 + signal);
+}
+
+} // namespace
+
+void endProgramsOnSignal() {
+    for (int s : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(s, endAll);
+}
 
 Program::Program(const std::vector<std::string>& args) {
     int fds[2];
@@ -41,6 +74,7 @@ Program::Program(const std::vector<std::string>& args) {
         ended_ = true;
         return;
     }
+    remember(pid_);
     err_ = fds[0];
 }
 
@@ -72,6 +106,7 @@ double Program::waitFor(const std::string& text, double timeout) {
 void Program::reap(int options) {
     int status = 0;
     if (ended_ || waitpid(pid_, &status, options) != pid_) return;
+    forget(pid_);
     ended_ = true;
     exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -133,6 +168,7 @@ OwnDisplay::OwnDisplay(const char* screen) {
             execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen, "-nolisten", "tcp", nullptr);
             _exit(127);
         }
+        remember(pid_);
         for (int i = 0; i < 100 && !fs::exists(socket); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         if (!fs::exists(socket)) break;
@@ -147,6 +183,7 @@ OwnDisplay::~OwnDisplay() {
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
+    forget(pid_);
 }
 
 } // namespace bench

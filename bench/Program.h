@@ -14,6 +14,10 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point t);
 
+// An interrupted benchmark (Ctrl-C, SIGTERM, SIGHUP) ends the programs it started, its display among
+// them, before it goes.
+void endProgramsOnSignal();
+
 // A program started with its standard error read line by line (its standard output dropped).
 class Program {
   public:

@@ -348,6 +348,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "window-bench: no scene \"%s\"\n", s.c_str());
             return 2;
         }
+    bench::endProgramsOnSignal();
     bench::OwnDisplay display("1920x1080x24");
     if (!bench::OwnDisplay::present()) return 1;
     setenv("SDL_AUDIODRIVER", std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy", 1);
