@@ -141,47 +141,54 @@ constexpr const char* kFirstFrame = "window: first frame";
 
 // When CPU figures start, in seconds after the first frame: a level's autoplay takes a moment to get
 // going (the runner starts to run after two seconds), and a level left untouched may fill up for a
-// while (level 1's balloons keep coming for about ten).
+// while (level 1 says its number first, then its sky fills with balloons for about ten).
 constexpr double kPlaySettle = 2.5, kFloorSettle = 1, kStillSettle = 10;
-// Below this share of a core a scene left untouched is idle, and one span tells.
-constexpr double kIdle = 0.02;
+// A scene left untouched that takes less than kIdle of a core from kIdleFrom to kIdleTo is idle.
+constexpr double kIdle = 0.02, kIdleFrom = 2, kIdleTo = 5;
 
-// Measures a program's share of a core over spans of `span` seconds, the first `settle` seconds
-// after its first frame; `more(first)` says whether to go on for two more spans after the first.
-// Returns the median of the spans, or -1 when its window never showed.
-template <class More>
-double cpuShare(const std::vector<std::string>& args, double settle, double span, More more) {
-    Program p(args);
-    const double shown = p.waitFor(kFirstFrame, 30);
-    if (shown < 0) return -1;
-    const auto firstFrame = Clock::now();
-    auto spanFrom = [&](double at) {
-        const double wait = at - bench::secondsSince(firstFrame);
+// A program's share of a core over spans of its run, timed from its first frame.
+class CpuWatch {
+  public:
+    explicit CpuWatch(const std::vector<std::string>& args)
+        : p_(args), shown_(p_.waitFor(kFirstFrame, 30) >= 0), firstFrame_(Clock::now()) {}
+    // False when its window never showed.
+    bool shown() const { return shown_; }
+    // The share from `at` seconds after the first frame, for `seconds` (or until it ends).
+    double span(double at, double seconds) {
+        const double wait = at - bench::secondsSince(firstFrame_);
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-        const double cpu0 = p.cpuSeconds();
+        const double cpu0 = p_.cpuSeconds();
         const auto t0 = Clock::now();
         double cpu1 = cpu0;
-        while (bench::secondsSince(t0) < span && p.running()) {
-            cpu1 = p.cpuSeconds();
+        while (bench::secondsSince(t0) < seconds && p_.running()) {
+            cpu1 = p_.cpuSeconds();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return (cpu1 - cpu0) / std::max(1e-3, bench::secondsSince(t0));
-    };
-    const double first = spanFrom(settle);
-    if (!more(first)) return first;
+    }
+
+  private:
+    Program p_;
+    bool shown_;
+    Clock::time_point firstFrame_;
+};
+
+// One span from `settle` seconds after the first frame; -1 when the window never showed.
+double cpuShare(const std::vector<std::string>& args, double settle, double span) {
+    CpuWatch w(args);
+    return w.shown() ? w.span(settle, span) : -1;
+}
+
+// Left untouched: idle, or the median of three spans once it has filled up.
+double untouchedShare(const std::vector<std::string>& args, double span) {
+    CpuWatch w(args);
+    if (!w.shown()) return -1;
+    const double early = w.span(kIdleFrom, kIdleTo - kIdleFrom);
+    if (early < kIdle) return early;
     std::vector<double> spans;
     for (int i = 0; i < 3; ++i)
-        spans.push_back(spanFrom(kStillSettle + i * span));
+        spans.push_back(w.span(kStillSettle + i * span, span));
     return median(spans);
-}
-
-double cpuShare(const std::vector<std::string>& args, double settle, double span) {
-    return cpuShare(args, settle, span, [](double) { return false; });
-}
-
-// Left untouched: one span when idle, else the median of three once it has filled up.
-double untouchedShare(const std::vector<std::string>& args, double span) {
-    return cpuShare(args, kFloorSettle, span, [](double first) { return first >= kIdle; });
 }
 
 double firstFrame(const std::vector<std::string>& args) { return Program(args).waitFor(kFirstFrame, 30); }
