@@ -3,8 +3,8 @@ PRESET ?= release
 BUILD := build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test debug asan run-asan soak fuzz format format-check bench bench-window install uninstall package \
-        web serve-web test-web clean
+.PHONY: deps configure build run test debug asan run-asan soak fuzz format format-check bench bench-window \
+        capture-frames install uninstall package web serve-web test-web clean
 
 deps:
 	@bash tools/install_deps.sh
@@ -93,9 +93,16 @@ bench: build
 
 SOURCES = $(shell find $(wildcard platform shell pieces games app tests bench fuzz tools) -name '*.cpp' -o -name '*.h')
 
-# The game in a real window next to the floor of the same renderer (starts Xvfb when there is no display).
+# The game in a real window next to the floor of the same renderer (starts Xvfb when there is no
+# display); BENCH_ARGS picks a part, e.g. BENCH_ARGS="--sizes 1280x720 --scenes 9 --figures play".
 bench-window: build
-	./$(BUILD)/bench/window-bench
+	./$(BUILD)/bench/window-bench $(BENCH_ARGS)
+
+# The window's pictures at fixed frames of every scene into FRAMES_OUT, to compare with
+# bench/compare-frames.sh BASE NEW.
+FRAMES_OUT ?= build/frames
+capture-frames: build
+	bash bench/capture-frames.sh $(FRAMES_OUT)
 
 format:
 	@clang-format -i $(SOURCES)

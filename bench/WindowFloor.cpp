@@ -1,7 +1,8 @@
 // window-floor: the least a window costs on this renderer, set up as the game sets up its own
 // (the same window and renderer flags, the same frame pacing). `idle` opens the window, presents
 // one cleared frame and waits for events; `paint` copies one window-sized opaque picture to it
-// every frame. Both say when their first frame was presented, as the game does.
+// every frame. Both say when their first frame was presented, as the game does. A second argument
+// WxH sizes the window (1280x720).
 #include <SDL.h>
 
 #include <chrono>
@@ -30,13 +31,19 @@ SDL_Texture* windowPicture(SDL_Renderer* renderer, int w, int h) {
 
 int main(int argc, char** argv) {
     const bool paint = argc > 1 && !std::strcmp(argv[1], "paint");
+    int width = 1280, height = 720;
+    if (argc > 2 && (std::sscanf(argv[2], "%dx%d", &width, &height) != 2 || width < 64 || height < 64 ||
+                     width > 16384 || height > 16384)) {
+        std::fprintf(stderr, "usage: window-floor idle|paint [WxH]\n");
+        return 2;
+    }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "window-floor: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer =
         window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
                : nullptr;
