@@ -268,13 +268,21 @@ void firstFrameFigures(const Options& o, const std::vector<std::string>& scenes,
     if (!o.figures.count("first") || chosen.empty()) return;
     const std::string& size = o.sizes.front();
     std::vector<double> floor;
-    std::map<std::string, std::vector<double>> cold, warm;
+    std::map<std::string, std::vector<double>> cold, never, warm;
+    // A first start finds an empty picture cache; the GL driver's own cache of compiled shaders
+    // (Mesa's lives in the same cache folder) is kept apart and warm, as after any other program on
+    // the same driver, except in a first start ever.
+    const std::string shaders = warmCache.string(); // Mesa's folder is made in it
     for (int r = 0; r < o.runs; ++r) {
         floor.push_back(firstFrame(Commands::floor("idle", size)));
         for (const auto& s : chosen) {
             const fs::path empty = scratch / ("cold-cache-" + std::to_string(r) + "-" + s);
             setenv("XDG_CACHE_HOME", empty.c_str(), 1);
+            never[s].push_back(firstFrame(cmd.game(s, size, false)));
+            fs::remove_all(empty);
+            setenv("MESA_SHADER_CACHE_DIR", shaders.c_str(), 1);
             cold[s].push_back(firstFrame(cmd.game(s, size, false)));
+            unsetenv("MESA_SHADER_CACHE_DIR");
             fs::remove_all(empty);
             setenv("XDG_CACHE_HOME", warmCache.c_str(), 1);
             warm[s].push_back(firstFrame(cmd.game(s, size, false)));
@@ -283,12 +291,15 @@ void firstFrameFigures(const Options& o, const std::vector<std::string>& scenes,
     const double f = median(floor) * 1000;
     std::printf("\nfirst frame at %s, ms from the start (floor: an empty window, %.0f ms)\n", size.c_str(),
                 f);
-    std::printf("%-10s %9s %7s %4s %9s %7s\n", "scene", "1st start", "ratio", "", "later", "ratio");
+    std::printf("%-10s %9s %7s %4s %9s %7s %4s %9s %7s\n", "scene", "1st start", "ratio", "", "later",
+                "ratio", "", "1st ever", "ratio");
     for (const auto& s : chosen)
-        std::printf("%-10s %s %s\n", sceneName(s).c_str(),
+        std::printf("%-10s %s %s %s\n", sceneName(s).c_str(),
                     cell(median(cold[s]) * 1000, f, kColdBar, "%9.0f").c_str(),
-                    cell(median(warm[s]) * 1000, f, kWarmBar, "%9.0f").c_str());
+                    cell(median(warm[s]) * 1000, f, kWarmBar, "%9.0f").c_str(),
+                    cell(median(never[s]) * 1000, f, kColdBar, "%9.0f").c_str());
     std::printf("%-10s %9s %6.2fx %4s %9s %6.2fx\n", "bar", "", kColdBar, "", "", kWarmBar);
+    std::printf("(1st start: an empty picture cache; 1st ever: the GL driver's shader cache empty too)\n");
 }
 
 struct Memory {
