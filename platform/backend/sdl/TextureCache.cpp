@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/backend/sdl/SurfaceLimits.h"
+#include "platform/backend/sdl/TextureBytes.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/PictureSize.h"
 
@@ -82,7 +83,9 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterC
           if (!t) return;
           delete static_cast<SDL_Rect*>(SDL_GetTextureUserData(t));
           SDL_DestroyTexture(t);
-      }) {}
+      }) {
+    textures_.limit(kBudget, textureBytesOf);
+}
 
 int TextureCache::rasterHeight(float pixelHeight) {
     if (!(pixelHeight > kMinHeight)) return kMinHeight;

@@ -18,11 +18,14 @@ class Engine;
 // holds them, and go into it when made.
 class TextureCache {
   public:
+    static constexpr std::size_t kBudget = 12u << 20; // bytes, past which the longest unshown go sooner
     TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk = nullptr);
     // Null when the picture cannot be read (logged once per path).
     SDL_Texture* get(const std::string& path, float pixelHeight);
     void endFrame() { textures_.endFrame(); }
+    void forgetUnused() { textures_.forgetUnused(); } // all the last frame did not draw
     std::size_t size() const { return textures_.size(); }
+    std::size_t bytes() const { return textures_.cost(); }
 
     // The raster height for a drawn height: the smallest step at or above it, within limits.
     static int rasterHeight(float pixelHeight);
