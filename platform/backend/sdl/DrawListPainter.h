@@ -32,6 +32,12 @@ class DrawListPainter {
     // The box an item paints within, in the list's pixels.
     SDL_FRect bounds(const DrawItem& item);
 
+    // Frees the pictures and labels the last list painted did not show.
+    void forgetUnshown() {
+        textures_.forgetUnused();
+        texts_.forgetUnused();
+    }
+
     const TextureCache& textures() const { return textures_; }
     const TextCache& texts() const { return texts_; }
 

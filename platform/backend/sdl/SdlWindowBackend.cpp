@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
+#include "platform/backend/sdl/FreedMemory.h"
 #include "platform/backend/sdl/SdlAssetChecker.h"
 
 #include <SDL_ttf.h>
@@ -43,6 +44,7 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine)
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the first tap into the window counts
+    mapLargeBlocks(); // the GL driver's pictures, freed, go back to the system
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return refuse(engine, "no display", SDL_GetError());
     if (isInvisibleUnasked(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -165,6 +167,12 @@ void SdlWindowBackend::present(Engine& engine) {
         mixer_.open(); // after the first picture: the sound device can take a while to open
     }
     mixer_.play(engine.audio());
+    // A new scene's first frame shows all it draws: what the scene before drew alone goes.
+    if (painted_ && engine.scenesPlaced() != paintedScene_) {
+        paintedScene_ = engine.scenesPlaced();
+        painter_->forgetUnshown();
+        returnFreedMemory();
+    }
 }
 
 void SdlWindowBackend::waitForFrame(double stillSeconds) {

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace eng {
@@ -27,6 +28,7 @@ class SdlWindowBackend : public Backend {
 
     SDL_Window* window() const { return window_; }
     const Mixer& mixer() const { return mixer_; }
+    const DrawListPainter& painter() const { return *painter_; }
 
   private:
     explicit SdlWindowBackend(Engine& engine);
@@ -45,8 +47,9 @@ class SdlWindowBackend : public Backend {
     PointerEvents::Frame frame_;
     Uint64 lastTick_ = 0; // the start of the frame
     bool presented_ = false;
-    bool painted_ = false; // the last frame changed the picture
-    bool exposed_ = false; // the window lost its pixels
+    bool painted_ = false;           // the last frame changed the picture
+    bool exposed_ = false;           // the window lost its pixels
+    std::uint64_t paintedScene_ = 0; // Engine::scenesPlaced() when it was last painted
 };
 
 } // namespace eng
