@@ -8,8 +8,7 @@ namespace eng {
 // From the call on, every block of a quarter megabyte or more is mapped on its own, so freeing it
 // gives it back at once; call it before the window opens.
 void mapLargeBlocks();
-// Gives back what lies freed in the heap (after a new scene's first frame, when the one before it
-// is gone).
+// Gives back what lies freed in the heap; a fraction of a millisecond on a game's heap.
 void returnFreedMemory();
 
 } // namespace eng

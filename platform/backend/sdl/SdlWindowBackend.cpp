@@ -167,10 +167,18 @@ void SdlWindowBackend::present(Engine& engine) {
         mixer_.open(); // after the first picture: the sound device can take a while to open
     }
     mixer_.play(engine.audio());
-    // A new scene's first frame shows all it draws: what the scene before drew alone goes.
-    if (painted_ && engine.scenesPlaced() != paintedScene_) {
+    if (!painted_) return;
+    // A new scene's first frame shows all it draws: what the scene before drew alone goes. What
+    // painting frees (pictures, labels, the GL driver's own) goes back to the system about once a
+    // second of painting (a fraction of a millisecond each time).
+    constexpr int kFramesBetweenReturns = 60;
+    const bool newScene = engine.scenesPlaced() != paintedScene_;
+    if (newScene) {
         paintedScene_ = engine.scenesPlaced();
         painter_->forgetUnshown();
+    }
+    if (newScene || ++paintedSinceReturn_ >= kFramesBetweenReturns) {
+        paintedSinceReturn_ = 0;
         returnFreedMemory();
     }
 }

@@ -50,6 +50,7 @@ class SdlWindowBackend : public Backend {
     bool painted_ = false;           // the last frame changed the picture
     bool exposed_ = false;           // the window lost its pixels
     std::uint64_t paintedScene_ = 0; // Engine::scenesPlaced() when it was last painted
+    int paintedSinceReturn_ = 0;     // frames painted since freed memory last went back
 };
 
 } // namespace eng

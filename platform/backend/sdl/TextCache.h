@@ -27,7 +27,7 @@ struct TextRun {
 // opened once for faces and once for outlines, each set to the size (and outline) of the run.
 class TextCache {
   public:
-    static constexpr std::size_t kBudget = 4u << 20; // bytes, past which the longest unshown go sooner
+    static constexpr std::size_t kBudget = 1u << 20; // bytes, past which the longest unshown go sooner
     TextCache(SDL_Renderer* renderer, Engine& engine);
     ~TextCache();
     const TextRun& get(const DrawText& text);

@@ -18,7 +18,7 @@ class Engine;
 // holds them, and go into it when made.
 class TextureCache {
   public:
-    static constexpr std::size_t kBudget = 12u << 20; // bytes, past which the longest unshown go sooner
+    static constexpr std::size_t kBudget = 8u << 20; // bytes, past which the longest unshown go sooner
     TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk = nullptr);
     // Null when the picture cannot be read (logged once per path).
     SDL_Texture* get(const std::string& path, float pixelHeight);
