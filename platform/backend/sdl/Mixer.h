@@ -24,7 +24,7 @@ class Mixer {
     static constexpr int kRate = 48000;
     static constexpr int kBufferFrames = 512; // about 11 ms at 48 kHz
     static constexpr int kChannels = 32;
-    static constexpr std::size_t kDecodedBudget = 4u << 20; // bytes: some twenty seconds of sound
+    static constexpr std::size_t kDecodedBudget = 1u << 20; // bytes of samples: some five seconds
 
     explicit Mixer(Engine& engine, std::size_t decodedBudget = kDecodedBudget);
     ~Mixer();
