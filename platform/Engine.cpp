@@ -84,6 +84,7 @@ void Engine::replaceScene(std::unique_ptr<Scene> next) {
     physics_->reset();
     input_->resetForScene();
     scene_ = std::move(next);
+    ++scenesPlaced_;
     scene_->loadShown();
 }
 

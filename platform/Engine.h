@@ -7,6 +7,7 @@
 #include "platform/core/Routines.h"
 #include "platform/core/Scene.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,8 @@ class Engine {
     void setAds(std::unique_ptr<AdService> ads);
 
     Scene* scene() { return scene_.get(); }
+    // How many scenes have been put in place so far: a backend tells a new scene by it.
+    std::uint64_t scenesPlaced() const { return scenesPlaced_; }
     const std::string& activeSceneName() const;
 
     // Loads at once (start-up, tests). Only plain scene names: a name with a path in it, or a bad or
@@ -103,6 +106,7 @@ class Engine {
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<AdService> ads_;
     std::unique_ptr<Scene> scene_;
+    std::uint64_t scenesPlaced_ = 0;
     std::string pendingLoad_;
     std::function<void()> pendingLoaded_;
     std::unique_ptr<Scene> pendingScene_;

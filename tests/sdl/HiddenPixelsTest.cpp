@@ -106,6 +106,11 @@ TEST_F(HiddenPixels, TiledLayersPaintEveryPixelAndShowOnlyWhatIsOnTop) {
 TEST_F(HiddenPixels, APictureIsBoundedByItsPixelsThatShow) {
     SoftwareTarget target(q.engine, 320, 200);
     auto& painter = target.painter();
+    EXPECT_NEAR(painter.bounds(picture("hill.svg", 10, 80, 150, 120), 320, 200).y, 80, 0.01f)
+        << "a picture not made yet is bounded by its quad";
+    auto shown = listOf(320, 200, {0, 0, 0, 1});
+    shown.items.emplace_back(picture("hill.svg", 10, 80, 150, 120));
+    target.paint(shown);
     const SDL_FRect hill = painter.bounds(picture("hill.svg", 10, 80, 150, 120), 320, 200);
     EXPECT_NEAR(hill.y, 110, 2) << "the empty top rows are left out";
     EXPECT_NEAR(hill.y + hill.h, 200, 1);

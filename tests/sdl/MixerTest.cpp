@@ -126,3 +126,26 @@ TEST_F(MixerTest, AMissingClipOrOneOutsideTheAssetsIsSkippedWithALogLine) {
         lines += l.rfind("audio: cannot play", 0) == 0;
     EXPECT_EQ(lines, 2);
 }
+
+TEST_F(MixerTest, PastTheBudgetADecodedClipGoesOnlyOnceSilentAndPlaysAgainWhenAsked) {
+    eng::Mixer mixer(q.engine, 1); // every clip is past this budget
+    ASSERT_TRUE(mixer.open());
+    auto step = [&] {
+        mixer.play(q.engine.audio());
+        return mixer.playingChannels();
+    };
+    a->playOneShot(wav);
+    EXPECT_EQ(step(), 1);
+    const std::size_t decoded = mixer.decodedBytes();
+    EXPECT_GT(decoded, 0u);
+    for (int i = 0; i < 5; ++i) {
+        SDL_Delay(20);
+        EXPECT_EQ(step(), 1) << "a clip that plays is never cut";
+    }
+    SDL_Delay(500);
+    EXPECT_EQ(step(), 0);
+    EXPECT_EQ(mixer.decodedBytes(), 0u) << "silent, it goes";
+    a->playOneShot(wav);
+    EXPECT_EQ(step(), 1) << "decoded again in the frame that plays it";
+    EXPECT_EQ(mixer.decodedBytes(), decoded);
+}

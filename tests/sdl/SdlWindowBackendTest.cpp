@@ -1,11 +1,15 @@
 // The window backend on SDL's dummy video driver, the missing display, and screenshots with no window.
+#include "platform/backend/sdl/SdlWindowBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/scene/SceneLoader.h"
 #include "tests/EngineTestKit.h"
+#include "tests/GameTestKit.h"
 #include "tests/sdl/SdlTestKit.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
+#include <utility>
 
 using namespace sdltest;
 
@@ -113,4 +117,33 @@ TEST_F(WindowTest, AFirstSceneThatIsRefusedIsReportedOnce) {
             EXPECT_EQ(line.rfind("scene: scenes/sizeless.json: sizeless, Sprite.sprite: ", 0), 0u) << line;
         }
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(WindowTest, ANewScenesFirstFrameFreesThePicturesOnlyTheSceneBeforeDrew) {
+    EnvVar video("SDL_VIDEODRIVER", "dummy");
+    testkit::GameEngine game;
+    auto backend = eng::SdlWindowBackend::open(game.engine, {320, 180, false});
+    ASSERT_TRUE(backend);
+    const auto frame = [&] {
+        backend->pollEvents(game.engine);
+        game.engine.runFrame(1.0f / 60);
+        backend->present(game.engine);
+    };
+    // The pictures the list shows, as the cache keeps them: by path and raster height.
+    const auto shown = [&] {
+        std::set<std::pair<std::string, int>> pictures;
+        for (const auto& item : game.engine.drawList().items)
+            if (const auto* d = std::get_if<eng::DrawImage>(&item); d && !d->texture.empty())
+                pictures.insert({d->texture, eng::TextureCache::rasterHeight(d->pixelHeight)});
+        return pictures.size();
+    };
+    ASSERT_TRUE(game.start("menu", {.width = 320, .height = 180}));
+    for (int i = 0; i < 3; ++i)
+        frame();
+    const eng::TextureCache& textures = backend->painter().textures(); // made with the first frame
+    ASSERT_GT(shown(), 5u);
+    EXPECT_EQ(textures.size(), shown());
+    ASSERT_TRUE(game.engine.loadSceneNow("6"));
+    frame();
+    EXPECT_EQ(textures.size(), shown()) << "the menu's own pictures are gone";
 }

@@ -23,6 +23,15 @@ constexpr long kSplitFrom = 128 * 128;
 constexpr long kSplitShare = 16;
 constexpr float kEps = 1e-3f;
 
+SDL_FRect boxOf(const Vec2* p, int n, float grow = 0) {
+    float x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, p[i].x), y0 = std::min(y0, p[i].y);
+        x1 = std::max(x1, p[i].x), y1 = std::max(y1, p[i].y);
+    }
+    return {x0 - grow, y0 - grow, x1 - x0 + 2 * grow, y1 - y0 + 2 * grow};
+}
+
 bool isEmpty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 
 SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
@@ -108,9 +117,15 @@ DrawListPainter::Geometry DrawListPainter::geometryOf(const DrawList& list) {
     g.opaque.reserve(list.items.size());
     const SDL_FRect window{0, 0, float(list.width), float(list.height)};
     for (const DrawItem& d : list.items) {
+        // A picture in the window is made to be drawn; what lies outside it hides nothing in it, and
+        // its picture is not made for that.
+        const auto* img = std::get_if<DrawImage>(&d);
+        const SDL_FRect quad = img ? boxOf(img->quad.p, 4) : SDL_FRect{};
+        const bool inWindow = !img || SDL_HasIntersectionF(&quad, &window);
+        if (img && inWindow && !img->texture.empty() && toByte(img->tint.a) > 0)
+            textures_.get(img->texture, img->pixelHeight);
         g.boxes.push_back(bounds(d, list.width, list.height));
-        // What lies outside the window hides nothing in it, and its picture is not made for that.
-        g.opaque.push_back(SDL_HasIntersectionF(&g.boxes.back(), &window) ? opaquePixels(d) : SDL_Rect{});
+        g.opaque.push_back(inWindow ? opaquePixels(d) : SDL_Rect{});
     }
     return g;
 }
@@ -192,15 +207,6 @@ std::pair<float, float> onScreen(float from, float to, int size, float at, float
     return {at + from * scale, at + to * scale};
 }
 
-SDL_FRect boxOf(const Vec2* p, int n, float grow = 0) {
-    float x0 = p[0].x, y0 = p[0].y, x1 = x0, y1 = y0;
-    for (int i = 1; i < n; ++i) {
-        x0 = std::min(x0, p[i].x), y0 = std::min(y0, p[i].y);
-        x1 = std::max(x1, p[i].x), y1 = std::max(y1, p[i].y);
-    }
-    return {x0 - grow, y0 - grow, x1 - x0 + 2 * grow, y1 - y0 + 2 * grow};
-}
-
 } // namespace
 
 SDL_Rect DrawListPainter::opaquePixels(const DrawItem& item) {
@@ -262,7 +268,9 @@ SDL_FRect DrawListPainter::bounds(const DrawItem& item, int width, int height) {
         const SDL_FRect window{0, 0, float(width), float(height)};
         if (width > 0 && height > 0 && !SDL_HasIntersectionF(&quad, &window)) return quad;
         const auto box = uprightBox(d->quad);
-        SDL_Texture* t = box && !d->texture.empty() ? textures_.get(d->texture, d->pixelHeight) : nullptr;
+        // Only a picture already made: the lists of earlier frames are bounded too, and what they
+        // alone drew is neither kept nor made again for that.
+        SDL_Texture* t = box && !d->texture.empty() ? textures_.find(d->texture, d->pixelHeight) : nullptr;
         int tw = 0, th = 0;
         if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return quad;
         const SDL_Rect v = TextureCache::visibleTexels(t);

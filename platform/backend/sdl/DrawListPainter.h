@@ -35,10 +35,16 @@ class DrawListPainter {
     void prepare(const DrawList& list) { textures_.prepare(list); }
     // The others as they are made, best after a frame is shown.
     void uploadMade() { textures_.uploadMade(); }
-    // The box an item paints within, in the list's pixels: for an upright picture, the box of its
-    // pixels that are not wholly see-through. A picture wholly outside a `width` x `height` window is
-    // not looked at (0: no window).
+    // The box an item paints within, in the list's pixels: for an upright picture already made, the
+    // box of its pixels that are not wholly see-through. A picture wholly outside a `width` x
+    // `height` window is not looked at (0: no window).
     SDL_FRect bounds(const DrawItem& item, int width = 0, int height = 0);
+
+    // Frees the pictures and labels the last list painted did not show.
+    void forgetUnshown() {
+        textures_.forgetUnused();
+        texts_.forgetUnused();
+    }
 
     const TextureCache& textures() const { return textures_; }
     const TextCache& texts() const { return texts_; }

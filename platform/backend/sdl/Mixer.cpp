@@ -5,14 +5,21 @@
 #include "platform/backend/sdl/AssetFile.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace eng {
+
+Mixer::Mixer(Engine& engine, std::size_t decodedBudget)
+    : engine_(engine), chunks_(std::numeric_limits<std::uint64_t>::max(), [](Mix_Chunk*& c) {
+          if (c) Mix_FreeChunk(c);
+      }) {
+    chunks_.limit(decodedBudget, [](Mix_Chunk* c) { return c ? std::size_t(c->alen) : 0; });
+}
 
 Mixer::~Mixer() {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    for (auto& [path, c] : chunks_)
-        Mix_FreeChunk(c);
+    chunks_.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -34,21 +41,19 @@ bool Mixer::open() {
     }
     Mix_AllocateChannels(kChannels);
     owner_.assign(kChannels, nullptr);
+    clip_.assign(kChannels, "");
     open_ = true;
     return true;
 }
 
 Mix_Chunk* Mixer::chunk(const std::string& path) {
-    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = nullptr;
-    if (SDL_RWops* file = openAsset(engine_.assets(), path)) c = Mix_LoadWAV_RW(file, 1);
-    if (!c) {
-        if (failed_.insert(path).second)
+    return chunks_.get(path, [&] {
+        Mix_Chunk* c = nullptr;
+        if (SDL_RWops* file = openAsset(engine_.assets(), path)) c = Mix_LoadWAV_RW(file, 1);
+        if (!c && failed_.insert(path).second)
             engine_.log.line("audio: cannot play " + path + " (" + Mix_GetError() + ")");
-        return nullptr;
-    }
-    chunks_[path] = c;
-    return c;
+        return c;
+    });
 }
 
 void Mixer::halt(int channel) {
@@ -87,8 +92,13 @@ void Mixer::play(Audio& audio) {
         Mix_Volume(ch, int(std::clamp(s.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
         if (Mix_PlayChannel(ch, c, 0) < 0) continue;
         owner_[std::size_t(ch)] = s.player;
+        clip_[std::size_t(ch)] = s.clip;
         if (s.restart) own_[s.player] = ch;
     }
+    // What still plays stays decoded.
+    for (int ch = 0; ch < kChannels; ++ch)
+        if (Mix_Playing(ch)) chunk(clip_[std::size_t(ch)]);
+    chunks_.endFrame();
 }
 
 int Mixer::playingChannels() const { return open_ ? Mix_Playing(-1) : 0; }

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
+#include "platform/backend/sdl/FreedMemory.h"
 #include "platform/backend/sdl/SdlAssetChecker.h"
 #include "platform/backend/sdl/WorkerPool.h"
 
@@ -65,6 +66,7 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine)
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the first tap into the window counts
+    mapLargeBlocks(); // the GL driver's pictures, freed, go back to the system
     std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend(engine));
     // Pictures checked in an earlier start are not rasterised again to check them.
     engine.assets().setChecker(makeSdlAssetChecker(b->rasters_));
@@ -207,6 +209,20 @@ void SdlWindowBackend::present(Engine& engine) {
     }
     painter_->uploadMade();
     mixer_.play(engine.audio());
+    if (!painted_) return;
+    // A new scene's first frame shows all it draws: what the scene before drew alone goes. What
+    // painting frees (pictures, labels, the GL driver's own) goes back to the system about once a
+    // second of painting (a fraction of a millisecond each time).
+    constexpr int kFramesBetweenReturns = 60;
+    const bool newScene = engine.scenesPlaced() != paintedScene_;
+    if (newScene) {
+        paintedScene_ = engine.scenesPlaced();
+        painter_->forgetUnshown();
+    }
+    if (newScene || ++paintedSinceReturn_ >= kFramesBetweenReturns) {
+        paintedSinceReturn_ = 0;
+        returnFreedMemory();
+    }
 }
 
 void SdlWindowBackend::waitForFrame(double stillSeconds) {

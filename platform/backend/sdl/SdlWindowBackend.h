@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace eng {
@@ -28,6 +29,7 @@ class SdlWindowBackend : public Backend {
 
     SDL_Window* window() const { return window_; }
     const Mixer& mixer() const { return mixer_; }
+    const DrawListPainter& painter() const { return *painter_; }
 
   private:
     explicit SdlWindowBackend(Engine& engine);
@@ -52,6 +54,8 @@ class SdlWindowBackend : public Backend {
     bool exposed_ = false;             // the window lost its pixels
     bool video_ = false, ttf_ = false; // what this backend started of SDL, to quit
     bool failed_ = false;              // no renderer could be made
+    std::uint64_t paintedScene_ = 0;   // Engine::scenesPlaced() when it was last painted
+    int paintedSinceReturn_ = 0;       // frames painted since freed memory last went back
 };
 
 } // namespace eng

@@ -4,6 +4,7 @@
 #include "platform/backend/sdl/AssetFile.h"
 #include "platform/backend/sdl/SdlColor.h"
 #include "platform/backend/sdl/SurfaceLimits.h"
+#include "platform/backend/sdl/TextureBytes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,12 +38,14 @@ bool fits(TTF_Font* font, const std::string& text, int wrap, int outline) {
 TextCache::TextCache(SDL_Renderer* renderer, Engine& engine)
     : renderer_(renderer), engine_(engine), runs_(kKeepFrames, [](TextRun& r) {
           if (r.texture) SDL_DestroyTexture(r.texture);
-      }) {}
+      }) {
+    runs_.limit(kBudget, [](const TextRun& r) { return textureBytes(r.w, r.h); });
+}
 
 TextCache::~TextCache() {
     runs_.clear();
     for (auto& [key, f] : fonts_)
-        TTF_CloseFont(f);
+        TTF_CloseFont(f.font);
 }
 
 const TextRun& TextCache::get(const DrawText& t) {
@@ -65,18 +68,29 @@ const TextRun& TextCache::get(const DrawText& t) {
 }
 
 TTF_Font* TextCache::font(const std::string& path, int size, int outline) {
-    auto it = fonts_.find({path, size, outline});
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* f = nullptr;
-    if (SDL_RWops* file = openAsset(engine_.assets(), path)) f = TTF_OpenFontRW(file, 1, size);
-    if (!f) {
-        if (failed_.insert(path).second)
-            engine_.log.line("render: cannot read the font " + path + " (" + TTF_GetError() + ")");
-        return nullptr;
+    const std::pair<std::string, bool> key{path, outline > 0};
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        TTF_Font* f = nullptr;
+        if (SDL_RWops* file = openAsset(engine_.assets(), path)) f = TTF_OpenFontRW(file, 1, size);
+        if (!f) {
+            if (failed_.insert(path).second)
+                engine_.log.line("render: cannot read the font " + path + " (" + TTF_GetError() + ")");
+            return nullptr;
+        }
+        it = fonts_.emplace(key, OpenFont{f, size, 0}).first;
     }
-    TTF_SetFontOutline(f, outline);
-    fonts_[{path, size, outline}] = f;
-    return f;
+    // Either change empties the font's glyphs, so a run at the size it has keeps them.
+    OpenFont& f = it->second;
+    if (f.size != size) {
+        if (TTF_SetFontSize(f.font, size) != 0) return nullptr;
+        f.size = size;
+    }
+    if (f.outline != outline) {
+        TTF_SetFontOutline(f.font, outline);
+        f.outline = outline;
+    }
+    return f.font;
 }
 
 TextRun TextCache::render(const Key& key) {

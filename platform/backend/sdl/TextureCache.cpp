@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/TextureCache.h"
 
 #include "platform/Engine.h"
+#include "platform/backend/sdl/TextureBytes.h"
 #include "platform/core/AssetStore.h"
 
 #include <algorithm>
@@ -44,7 +45,9 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterC
           if (!t) return;
           delete static_cast<TexelRects*>(SDL_GetTextureUserData(t));
           SDL_DestroyTexture(t);
-      }) {}
+      }) {
+    textures_.limit(kBudget, textureBytesOf);
+}
 
 int TextureCache::rasterHeight(float pixelHeight) {
     if (!(pixelHeight > kMinHeight)) return kMinHeight;
@@ -64,8 +67,13 @@ bool TextureCache::keep(const std::string& path, float pixelHeight) {
     return textures_.keep(PictureMaker::keyOf(path, pixelHeight));
 }
 
+SDL_Texture* TextureCache::find(const std::string& path, float pixelHeight) const {
+    SDL_Texture* const* t = textures_.find(PictureMaker::keyOf(path, pixelHeight));
+    return t ? *t : nullptr;
+}
+
 void TextureCache::prepare(const DrawList& list) {
-    auto shown = maker_.start(list, [&](const Key& key) { return textures_.keep(key); });
+    auto shown = maker_.start(list, [&](const Key& key) { return textures_.find(key) != nullptr; });
     // Each becomes a texture as soon as it is made, while the others are still being made.
     while (!shown.empty()) {
         const auto ready = maker_.ready();

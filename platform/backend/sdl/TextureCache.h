@@ -20,6 +20,7 @@ class Engine;
 // holds them, and go into it when made.
 class TextureCache {
   public:
+    static constexpr std::size_t kBudget = 8u << 20; // bytes, past which the longest unshown go sooner
     // Rasters come from `maker` (what it started before this cache was made included), else from a
     // maker of this cache's own over `disk`.
     TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk = nullptr,
@@ -38,8 +39,12 @@ class TextureCache {
     // Keeps a picture that is made from being freed, without making it; false when it is not made
     // (yet).
     bool keep(const std::string& path, float pixelHeight);
+    // The picture's texture if it is made, null if not (yet), neither making nor keeping it.
+    SDL_Texture* find(const std::string& path, float pixelHeight) const;
     void endFrame() { textures_.endFrame(); }
+    void forgetUnused() { textures_.forgetUnused(); } // all the last frame did not draw
     std::size_t size() const { return textures_.size(); }
+    std::size_t bytes() const { return textures_.cost(); }
 
     // The raster height for a drawn height: the smallest step at or above it, within limits.
     static int rasterHeight(float pixelHeight);
