@@ -72,6 +72,22 @@ SDL_Rect opaqueRect(SDL_Surface* surface) {
     return x0 < x1 && y0 < y1 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{};
 }
 
+// Whether `holds` is true of some index of [first, end).
+template <class Holds> bool any(int first, int end, Holds holds) {
+    for (int i = first; i < end; ++i)
+        if (holds(i)) return true;
+    return false;
+}
+
+// [first, end) narrowed from both ends to where `holds` is true of an index.
+template <class Holds> std::pair<int, int> narrowed(int first, int end, Holds holds) {
+    while (first < end && !holds(first))
+        ++first;
+    while (end > first && !holds(end - 1))
+        --end;
+    return {first, end};
+}
+
 // The smallest rectangle holding every pixel with some alpha.
 SDL_Rect visibleRect(SDL_Surface* surface) {
     if (!surface->format->Amask || surface->format->BytesPerPixel != 4) return {0, 0, surface->w, surface->h};
@@ -81,27 +97,12 @@ SDL_Rect visibleRect(SDL_Surface* surface) {
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         return (row[x] & amask) != 0;
     };
-    auto rowShows = [&](int y) {
-        for (int x = 0; x < surface->w; ++x)
-            if (shows(x, y)) return true;
-        return false;
-    };
-    int y0 = 0, y1 = surface->h;
-    while (y0 < y1 && !rowShows(y0))
-        ++y0;
-    while (y1 > y0 && !rowShows(y1 - 1))
-        --y1;
+    const auto [y0, y1] = narrowed(
+        0, surface->h, [&](int y) { return any(0, surface->w, [&](int x) { return shows(x, y); }); });
     if (y0 == y1) return {};
-    auto columnShows = [&](int x) {
-        for (int y = y0; y < y1; ++y)
-            if (shows(x, y)) return true;
-        return false;
-    };
-    int x0 = 0, x1 = surface->w;
-    while (x0 < x1 && !columnShows(x0))
-        ++x0;
-    while (x1 > x0 && !columnShows(x1 - 1))
-        --x1;
+    const auto [x0, x1] = narrowed(0, surface->w, [&, y0 = y0, y1 = y1](int x) {
+        return any(y0, y1, [&](int y) { return shows(x, y); });
+    });
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
