@@ -219,7 +219,8 @@ SDL_Rect DrawListPainter::opaquePixels(const DrawItem& item) {
     if (!box) return {};
     const SDL_Rect painted = surelyPainted(*box);
     if (d->texture.empty()) return painted;
-    SDL_Texture* t = textures_.get(d->texture, d->pixelHeight);
+    // Made, when it is to be drawn, by geometryOf(); one not made hides nothing.
+    SDL_Texture* t = textures_.find(d->texture, d->pixelHeight);
     int tw = 0, th = 0;
     if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return {};
     const SDL_Rect o = TextureCache::opaqueTexels(t);
