@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/backend/sdl/FreedMemory.h"
+#include "platform/backend/sdl/RasteriserThreads.h"
 #include "platform/backend/sdl/SdlAssetChecker.h"
 #include "platform/backend/sdl/WorkerPool.h"
 
@@ -67,6 +68,9 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine)
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the first tap into the window counts
     mapLargeBlocks(); // the GL driver's pictures, freed, go back to the system
+    // A full screen is not measured before the display is open: taken as a large one.
+    constexpr long long kLargeScreen = 2560LL * 1440;
+    limitRasteriserThreads(options.fullscreen ? kLargeScreen : (long long)options.width * options.height);
     std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend(engine));
     // Pictures checked in an earlier start are not rasterised again to check them.
     engine.assets().setChecker(makeSdlAssetChecker(b->rasters_));

@@ -1,0 +1,24 @@
+#include "platform/backend/sdl/RasteriserThreads.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace eng {
+
+int rasteriserThreadsFor(long long pixels) {
+    constexpr long long kFullHd = 1920LL * 1080;
+    constexpr int kMost = 16;
+    const long long screens = (std::max(pixels, 1LL) + kFullHd - 1) / kFullHd;
+    return int(std::min<long long>(2 * screens, kMost));
+}
+
+void limitRasteriserThreads(long long pixels) {
+#ifndef __EMSCRIPTEN__
+    setenv("LP_NUM_THREADS", std::to_string(rasteriserThreadsFor(pixels)).c_str(), 0);
+#else
+    (void)pixels;
+#endif
+}
+
+} // namespace eng
