@@ -54,6 +54,16 @@ class Alongside {
     std::thread thread_;
 };
 
+// SDL opens an X input method, which parses the locale's compose table (some 6000 lines: a sixth of
+// an empty window's start). The game takes no typed text, so it is given an empty one, unless the
+// player names one.
+void skipComposeTable() {
+#ifdef __linux__
+    static const bool once = setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+    (void)once;
+#endif
+}
+
 } // namespace
 
 std::unique_ptr<Backend> openWindow(Engine& engine, const WindowOptions& options) {
@@ -65,12 +75,17 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine)
       pictures_(std::make_unique<PictureMaker>(engine.assets(), &rasters_)), mixer_(engine) {}
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const WindowOptions& options) {
+    skipComposeTable(); // before any thread of this backend reads the environment
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the first tap into the window counts
     mapLargeBlocks(); // the GL driver's pictures, freed, go back to the system
     std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend(engine));
     // Pictures checked in an earlier start are not rasterised again to check them.
     engine.assets().setChecker(makeSdlAssetChecker(b->rasters_));
     Alongside alongside(options.whileOpening);
+    // The GL driver loads while the video starts, after every thread the start makes and after SDL's
+    // first step (which opens its D-Bus library): neither then waits for the loading.
+    SDL_Init(0);
+    b->drivers_ = std::make_unique<DriverPreload>();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return refuse(engine, "no display", SDL_GetError());
     b->video_ = true;
     if (isInvisibleUnasked(SDL_GetCurrentVideoDriver()))
@@ -95,6 +110,7 @@ bool SdlWindowBackend::makeRenderer(Engine& engine) {
         engine.drawList(), [](const PictureMaker::Key&) { return false; }, true);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    drivers_.reset();
     if (!renderer_) {
         refuse(engine, "cannot draw in the window", SDL_GetError());
         failed_ = true;
