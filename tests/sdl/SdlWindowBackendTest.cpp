@@ -6,7 +6,9 @@
 #include "tests/GameTestKit.h"
 #include "tests/sdl/SdlTestKit.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <utility>
@@ -101,6 +103,23 @@ TEST_F(WindowTest, TheSceneReadWhileTheWindowOpensIsCheckedByTheWindowAndItsPict
     EXPECT_TRUE(q.engine.log.contains("window: first frame after "));
     backend.reset(); // its rasters written
     EXPECT_EQ(picturesKept(dir), 2u) << "the first frame's raster made for it";
+}
+
+TEST_F(WindowTest, ThePictureCacheIsTidiedOnceTheFirstFrameIsShown) {
+    EnvVar video("SDL_VIDEODRIVER", "dummy");
+    const auto folder = dir.path() / "first-numbers" / "pictures";
+    std::filesystem::create_directories(folder);
+    const auto stale = folder / "0123456789abcdef.raster.part4242-0";
+    std::ofstream(stale) << "left by a killed writer";
+    std::filesystem::last_write_time(stale,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+    auto backend = eng::openWindow(q.engine, {320, 200, false});
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(backend->pollEvents(q.engine));
+    q.engine.runFrame(1.0f / 60);
+    backend->present(q.engine);
+    backend.reset(); // the tidying done
+    EXPECT_FALSE(std::filesystem::exists(stale));
 }
 
 TEST_F(WindowTest, AFirstSceneThatIsRefusedIsReportedOnce) {

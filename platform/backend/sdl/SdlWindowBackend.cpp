@@ -2,9 +2,9 @@
 
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
+#include "platform/backend/sdl/Alongside.h"
 #include "platform/backend/sdl/FreedMemory.h"
 #include "platform/backend/sdl/SdlAssetChecker.h"
-#include "platform/backend/sdl/WorkerPool.h"
 
 #include <SDL_ttf.h>
 
@@ -34,25 +34,6 @@ bool isInvisibleUnasked(const char* driver) {
         !SDL_strcmp(driver, "offscreen") || !SDL_strcmp(driver, "dummy") || !SDL_strcmp(driver, "evdev");
     return invisible && !(asked && !SDL_strcasecmp(asked, driver));
 }
-
-// Work on a thread of its own, joined at the end of the scope; done at once where there are no threads.
-class Alongside {
-  public:
-    explicit Alongside(const std::function<void()>& work) {
-        if (!work) return;
-        if (WorkerPool::threadsAvailable(1) == 0)
-            work();
-        else
-            thread_ = std::thread(work);
-    }
-    ~Alongside() { join(); }
-    void join() {
-        if (thread_.joinable()) thread_.join();
-    }
-
-  private:
-    std::thread thread_;
-};
 
 // SDL opens an X input method, which parses the locale's compose table (some 6000 lines: a sixth of
 // an empty window's start). The game takes no typed text, so it is given an empty one, unless the
@@ -129,6 +110,7 @@ bool SdlWindowBackend::makeRenderer(Engine& engine) {
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+    tidying_.join();
     compositor_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -222,6 +204,7 @@ void SdlWindowBackend::present(Engine& engine) {
             std::chrono::steady_clock::now() - processStart);
         engine.log.line("window: first frame after " + std::to_string(ms.count()) + " ms");
         mixer_.open(); // after the first picture: the sound device can take a while to open
+        tidying_ = Alongside([this] { rasters_.tidy(); });
     }
     painter_->uploadMade();
     mixer_.play(engine.audio());

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/backend/sdl/Alongside.h"
 #include "platform/backend/sdl/DrawListPainter.h"
 #include "platform/backend/sdl/DriverPreload.h"
 #include "platform/backend/sdl/FrameCompositor.h"
@@ -48,6 +49,7 @@ class SdlWindowBackend : public Backend {
     std::unique_ptr<FrameCompositor> compositor_;
     Mixer mixer_;
     std::unique_ptr<DriverPreload> drivers_; // until the renderer is made
+    Alongside tidying_;                      // the picture cache, once the first frame is shown
     PointerEvents pointer_;
     PointerEvents::Frame frame_;
     Uint64 lastTick_ = 0; // the start of the frame
