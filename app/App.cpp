@@ -58,10 +58,12 @@ bool App::setUp(int argc, char** argv, ExtraTypes extra) {
     if (!readCommandLine(argc, argv) || !registerTypes(extra)) return false;
     exitCode_ = 1; // from here on, a set-up that stops has failed
     if (!openLog() || !findAssetsFolder(argc > 0 ? argv[0] : nullptr) || !openSoundLog()) return false;
-    if (!startReplay()) return false;
+    // The window opens first: its start is the longest wait, and the stored values and the seed are
+    // not needed before the scene loads.
+    if (!startReplay() || !openBackend()) return false;
     openStoredChoices();
     chooseSeed();
-    if (!openBackend() || !startRecording() || !loadScene() || !startAutoplay()) return false;
+    if (!startRecording() || !loadScene() || !startAutoplay()) return false;
     setLimits();
     exitCode_ = 0;
     return true;

@@ -36,9 +36,9 @@ class App {
     bool findAssetsFolder(const char* argv0);
     bool openSoundLog();
     bool startReplay();
+    bool openBackend();
     void openStoredChoices();
     void chooseSeed();
-    bool openBackend();
     bool startRecording();
     bool loadScene();
     bool startAutoplay();

@@ -87,7 +87,8 @@ set(CPACK_PACKAGE_CONTACT ${FN_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education) # a program in /usr/bin; "games" would want /usr/games
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${FN_PROJECT_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON) # dependencies from the shared libraries it links
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, fonts-quicksand") # its fonts link to theirs
+# Its fonts link to theirs; SDL_mixer is opened when the sound starts, so no linked library names it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-sil-andika, fonts-quicksand, libsdl2-mixer-2.0-0 (>= 2.6)")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 # Installed into a staging folder through DESTDIR, so that the install knows its real prefix (/usr).

@@ -2,6 +2,7 @@
 #include "platform/backend/sdl/Mixer.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/backend/sdl/SdlAssetChecker.h"
 #include "tests/EngineTestKit.h"
 #include "tests/sdl/SdlTestKit.h"
 
@@ -148,4 +149,20 @@ TEST_F(MixerTest, PastTheBudgetADecodedClipGoesOnlyOnceSilentAndPlaysAgainWhenAs
     a->playOneShot(wav);
     EXPECT_EQ(step(), 1) << "decoded again in the frame that plays it";
     EXPECT_EQ(mixer.decodedBytes(), decoded);
+}
+
+// SDL_mixer is opened with the mixer: before, the check decodes no sound (nothing could play it);
+// after, a sound it cannot decode is refused.
+TEST_F(MixerTest, TheCheckDecodesSoundsOnceTheMixerIsOpen) {
+    std::string bad = "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0";
+    bad +=
+        std::string("\x99\x99\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0", 16) + "data" + std::string(4, '\0');
+    const auto checker = eng::makeSdlAssetChecker();
+    EXPECT_EQ(checker->fault(eng::AssetKind::Sound, "sounds/bad.wav", bad), "");
+    eng::Mixer mixer(q.engine);
+    ASSERT_TRUE(mixer.open());
+    EXPECT_NE(checker->fault(eng::AssetKind::Sound, "sounds/bad.wav", bad), "");
+    std::ifstream tone(sourcePath("tests/fixtures/sdl/sounds/tone.ogg"), std::ios::binary);
+    const std::string good{std::istreambuf_iterator<char>(tone), {}};
+    EXPECT_EQ(checker->fault(eng::AssetKind::Sound, "sounds/tone.ogg", good), "");
 }

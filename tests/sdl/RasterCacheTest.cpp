@@ -79,7 +79,7 @@ TEST(RasterCache, WhatStandsInAnEntrysPlaceIsNeverReadButMadeAgain) {
     EXPECT_TRUE(fs::exists(sealed)) << "what a link pointed at stays";
 }
 
-TEST(RasterCache, PartsLeftByAKilledWriterGoAtTheNextStartAndAWriterAtWorkKeepsItsOwn) {
+TEST(RasterCache, PartsLeftByAKilledWriterGoWhenTidiedAndAWriterAtWorkKeepsItsOwn) {
     testkit::TempDir dir;
     const fs::path stale = dir.path() / "0123456789abcdef.raster.part4242-0";
     const fs::path stalePidOnly = dir.path() / "0123456789abcdef.raster.part4243";
@@ -92,6 +92,8 @@ TEST(RasterCache, PartsLeftByAKilledWriterGoAtTheNextStartAndAWriterAtWorkKeepsI
         fs::last_write_time(p, old);
 
     const eng::RasterCache cache(dir.path().string());
+    EXPECT_TRUE(fs::exists(stale)) << "a cache is made without looking at every entry";
+    cache.tidy();
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_FALSE(fs::exists(stalePidOnly));
     EXPECT_TRUE(fs::exists(fresh)) << "a writer may be at work on it";

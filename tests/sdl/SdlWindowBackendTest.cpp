@@ -6,9 +6,16 @@
 #include "tests/GameTestKit.h"
 #include "tests/sdl/SdlTestKit.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <set>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utility>
 
 using namespace sdltest;
@@ -45,6 +52,86 @@ TEST_F(WindowTest, AWindowSetsTheScreenDrawsFramesAndCloses) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(backend->pollEvents(q.engine));
+}
+
+namespace {
+
+// An X server of the test's own (Xvfb, on a display it picks), ended with the object; none when Xvfb
+// is not installed.
+class OwnXServer {
+  public:
+    OwnXServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 1), dup2(null, 2);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        for (char c; poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n';)
+            number += c;
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~OwnXServer() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& display() const { return display_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+} // namespace
+
+// The GL driver loads beside SDL's video start there; the frame is drawn by the driver it loaded.
+TEST_F(WindowTest, AWindowOnAnX11DisplayDrawsItsFirstFrameWithTheGlDriverLoadedBesideItsStart) {
+    OwnXServer x;
+    if (x.display().empty()) GTEST_SKIP() << "no Xvfb";
+    EnvVar video("SDL_VIDEODRIVER", std::nullopt), display("DISPLAY", x.display()),
+        software("LIBGL_ALWAYS_SOFTWARE", "1"), compose("XCOMPOSEFILE", "/nowhere/Compose");
+    std::unique_ptr<eng::Scene> scene;
+    eng::WindowOptions options{320, 200, false};
+    options.whileOpening = [&] { scene = eng::readSceneFile(q.engine, "quadrants"); };
+    auto backend = eng::SdlWindowBackend::open(q.engine, options);
+    ASSERT_TRUE(backend) << q.engine.log.lines().back();
+    EXPECT_STREQ(std::getenv("XCOMPOSEFILE"), "/nowhere/Compose") << "the player's own is kept";
+    ASSERT_TRUE(scene);
+    q.engine.setScene(std::move(scene));
+    ASSERT_TRUE(backend->pollEvents(q.engine));
+    q.engine.runFrame(1.0f / 60);
+    backend->present(q.engine);
+    ASSERT_FALSE(backend->failed());
+    ASSERT_TRUE(q.engine.log.contains("window: first frame after "));
+    SDL_Renderer* renderer = SDL_GetRenderer(backend->window());
+    ASSERT_NE(renderer, nullptr);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    EXPECT_STREQ(info.name, "opengl");
+    // The picture, 80 pixels square in the middle, over the camera's background.
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, 320, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch),
+              0);
+    const std::pair<SDL_Point, SDL_Color> expected[] = {{{10, 10}, {0x8c, 0xc8, 0xf0, 255}},
+                                                        {{140, 80}, {255, 0, 0, 255}},
+                                                        {{180, 80}, {0, 255, 0, 255}},
+                                                        {{140, 120}, {0, 0, 255, 255}},
+                                                        {{180, 120}, {255, 255, 255, 255}}};
+    for (const auto& [at, colour] : expected)
+        EXPECT_TRUE(near(pixelOf(shot, at.x, at.y), colour))
+            << at.x << "," << at.y << ": " << pixelOf(shot, at.x, at.y);
+    SDL_FreeSurface(shot);
 }
 
 TEST_F(WindowTest, NoDisplayIsAClearMessageNotACrash) {
@@ -101,6 +188,23 @@ TEST_F(WindowTest, TheSceneReadWhileTheWindowOpensIsCheckedByTheWindowAndItsPict
     EXPECT_TRUE(q.engine.log.contains("window: first frame after "));
     backend.reset(); // its rasters written
     EXPECT_EQ(picturesKept(dir), 2u) << "the first frame's raster made for it";
+}
+
+TEST_F(WindowTest, ThePictureCacheIsTidiedOnceTheFirstFrameIsShown) {
+    EnvVar video("SDL_VIDEODRIVER", "dummy");
+    const auto folder = dir.path() / "first-numbers" / "pictures";
+    std::filesystem::create_directories(folder);
+    const auto stale = folder / "0123456789abcdef.raster.part4242-0";
+    std::ofstream(stale) << "left by a killed writer";
+    std::filesystem::last_write_time(stale,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+    auto backend = eng::openWindow(q.engine, {320, 200, false});
+    ASSERT_TRUE(backend);
+    ASSERT_TRUE(backend->pollEvents(q.engine));
+    q.engine.runFrame(1.0f / 60);
+    backend->present(q.engine);
+    backend.reset(); // the tidying done
+    EXPECT_FALSE(std::filesystem::exists(stale));
 }
 
 TEST_F(WindowTest, AFirstSceneThatIsRefusedIsReportedOnce) {

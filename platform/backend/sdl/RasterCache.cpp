@@ -78,7 +78,9 @@ bool readAll(int fd, void* data, std::size_t size) {
 
 } // namespace
 
-RasterCache::RasterCache(std::string folder, Log* log) : folder_(std::move(folder)), log_(log) {
+RasterCache::RasterCache(std::string folder, Log* log) : folder_(std::move(folder)), log_(log) {}
+
+void RasterCache::tidy() const {
     if (folder_.empty()) return;
     removeStaleParts(folder_);
     trim();

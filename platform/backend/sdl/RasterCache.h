@@ -29,6 +29,10 @@ class RasterCache {
     };
     std::optional<Raster> find(const std::string& bytes, int height) const;
     void keep(const std::string& bytes, int height, SDL_Surface* surface, SDL_Rect opaque) const;
+    // Removes what a killed writer left (a minute old), and the oldest-used entries while the
+    // folder holds more than kMaxBytes. Looks at every entry: a window's start does it once its first
+    // frame is shown.
+    void tidy() const;
 
     static constexpr std::uintmax_t kMaxBytes = 256u << 20;
 

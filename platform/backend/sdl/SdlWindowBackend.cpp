@@ -2,10 +2,10 @@
 
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
+#include "platform/backend/sdl/Alongside.h"
 #include "platform/backend/sdl/FreedMemory.h"
 #include "platform/backend/sdl/RasteriserThreads.h"
 #include "platform/backend/sdl/SdlAssetChecker.h"
-#include "platform/backend/sdl/WorkerPool.h"
 
 #include <SDL_ttf.h>
 
@@ -36,24 +36,15 @@ bool isInvisibleUnasked(const char* driver) {
     return invisible && !(asked && !SDL_strcasecmp(asked, driver));
 }
 
-// Work on a thread of its own, joined at the end of the scope; done at once where there are no threads.
-class Alongside {
-  public:
-    explicit Alongside(const std::function<void()>& work) {
-        if (!work) return;
-        if (WorkerPool::threadsAvailable(1) == 0)
-            work();
-        else
-            thread_ = std::thread(work);
-    }
-    ~Alongside() { join(); }
-    void join() {
-        if (thread_.joinable()) thread_.join();
-    }
-
-  private:
-    std::thread thread_;
-};
+// SDL opens an X input method, which parses the locale's compose table (some 6000 lines: a sixth of
+// an empty window's start). The game takes no typed text, so it is given an empty one, unless the
+// player names one.
+void skipComposeTable() {
+#ifdef __linux__
+    static const bool once = setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+    (void)once;
+#endif
+}
 
 } // namespace
 
@@ -66,6 +57,7 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine)
       pictures_(std::make_unique<PictureMaker>(engine.assets(), &rasters_)), mixer_(engine) {}
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const WindowOptions& options) {
+    skipComposeTable(); // before any thread of this backend reads the environment
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the first tap into the window counts
     mapLargeBlocks(); // the GL driver's pictures, freed, go back to the system
     // A full screen is not measured before the display is open: taken as a large one.
@@ -75,6 +67,10 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const W
     // Pictures checked in an earlier start are not rasterised again to check them.
     engine.assets().setChecker(makeSdlAssetChecker(b->rasters_));
     Alongside alongside(options.whileOpening);
+    // The GL driver loads while the video starts, after every thread the start makes and after SDL's
+    // first step (which opens its D-Bus library): neither then waits for the loading.
+    SDL_Init(0);
+    b->drivers_ = std::make_unique<DriverPreload>();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return refuse(engine, "no display", SDL_GetError());
     b->video_ = true;
     if (isInvisibleUnasked(SDL_GetCurrentVideoDriver()))
@@ -99,6 +95,7 @@ bool SdlWindowBackend::makeRenderer(Engine& engine) {
         engine.drawList(), [](const PictureMaker::Key&) { return false; }, true);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    drivers_.reset();
     if (!renderer_) {
         refuse(engine, "cannot draw in the window", SDL_GetError());
         failed_ = true;
@@ -117,6 +114,7 @@ bool SdlWindowBackend::makeRenderer(Engine& engine) {
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
+    tidying_.join();
     compositor_.reset();
     painter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -210,6 +208,7 @@ void SdlWindowBackend::present(Engine& engine) {
             std::chrono::steady_clock::now() - processStart);
         engine.log.line("window: first frame after " + std::to_string(ms.count()) + " ms");
         mixer_.open(); // after the first picture: the sound device can take a while to open
+        tidying_ = Alongside([this] { rasters_.tidy(); });
     }
     painter_->uploadMade();
     mixer_.play(engine.audio());

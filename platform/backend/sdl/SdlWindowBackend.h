@@ -1,5 +1,7 @@
 #pragma once
+#include "platform/backend/sdl/Alongside.h"
 #include "platform/backend/sdl/DrawListPainter.h"
+#include "platform/backend/sdl/DriverPreload.h"
 #include "platform/backend/sdl/FrameCompositor.h"
 #include "platform/backend/sdl/Mixer.h"
 #include "platform/backend/sdl/PointerEvents.h"
@@ -46,6 +48,8 @@ class SdlWindowBackend : public Backend {
     std::unique_ptr<AreaPresenter> areas_;
     std::unique_ptr<FrameCompositor> compositor_;
     Mixer mixer_;
+    std::unique_ptr<DriverPreload> drivers_; // until the renderer is made
+    Alongside tidying_;                      // the picture cache, once the first frame is shown
     PointerEvents pointer_;
     PointerEvents::Frame frame_;
     Uint64 lastTick_ = 0; // the start of the frame
