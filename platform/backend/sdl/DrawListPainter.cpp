@@ -70,6 +70,12 @@ SDL_Rect touched(const SDL_FRect& b) {
     return {x0, y0, at(std::ceil(b.x + b.w)) + 1 - x0, at(std::ceil(b.y + b.h)) + 1 - y0};
 }
 
+// The pixels of `area` that an item's quad covers outside `drawn`, the part of it that may show.
+long spared(const DrawItem& d, const SDL_Rect& area, const SDL_Rect& drawn) {
+    const auto* img = std::get_if<DrawImage>(&d);
+    return img ? pixels(intersection(touched(boxOf(img->quad.p, 4)), area)) - pixels(drawn) : 0;
+}
+
 // The parts of `area` around `hole` (which lies inside it): the rows above and below, then the sides.
 std::vector<SDL_Rect> around(const SDL_Rect& area, const SDL_Rect& hole) {
     std::vector<SDL_Rect> parts{
@@ -172,7 +178,10 @@ void DrawListPainter::paintArea(const DrawList& list, const SDL_Rect& area, cons
         if (isEmpty(drawn)) continue;
         // Opaque where it is drawn, a picture needs no blending there.
         solid_ = contains(g.opaque[i], drawn);
-        clipTo(drawn);
+        // A blended item's see-through rim changes no pixel, so it keeps the area's clip unless
+        // leaving the rim out spares many pixels: the GL driver keeps a copy of its whole state
+        // for each change of clip until the frame is shown (llvmpipe: 64 kB a change).
+        clipTo(solid_ || spared(list.items[i], area, drawn) >= kSplitFrom ? drawn : area);
         item(list.items[i]);
     }
     solid_ = false;
