@@ -107,17 +107,20 @@ void DrawListPainter::paint(const DrawList& list) {
 
 void DrawListPainter::paintAreas(const DrawList& list, const std::vector<SDL_Rect>& areas, const Base& base) {
     SDL_RenderSetScale(renderer_, 1, 1);
-    const Geometry g = geometryOf(list);
+    // What lies under the base is painted from it: its pictures may go, to be made again if the
+    // base is painted anew.
+    const std::size_t under = base.texture ? base.items : 0;
+    const Geometry g = geometryOf(list, under);
     clip_ = {};
     for (const SDL_Rect& area : areas) {
         int splits = kSplits;
         paintArea(list, area, g, base, splits);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    endFrame(list);
+    endFrame(list, under);
 }
 
-DrawListPainter::Geometry DrawListPainter::geometryOf(const DrawList& list) {
+DrawListPainter::Geometry DrawListPainter::geometryOf(const DrawList& list, std::size_t under) {
     Geometry g;
     g.boxes.reserve(list.items.size());
     g.opaque.reserve(list.items.size());
@@ -128,10 +131,11 @@ DrawListPainter::Geometry DrawListPainter::geometryOf(const DrawList& list) {
         const auto* img = std::get_if<DrawImage>(&d);
         const SDL_FRect quad = img ? boxOf(img->quad.p, 4) : SDL_FRect{};
         const bool inWindow = !img || SDL_HasIntersectionF(&quad, &window);
-        if (img && inWindow && !img->texture.empty() && toByte(img->tint.a) > 0)
+        const bool drawn = inWindow && g.boxes.size() >= under; // what the base holds is not
+        if (img && drawn && !img->texture.empty() && toByte(img->tint.a) > 0)
             textures_.get(img->texture, img->pixelHeight);
         g.boxes.push_back(bounds(d, list.width, list.height));
-        g.opaque.push_back(inWindow ? opaquePixels(d) : SDL_Rect{});
+        g.opaque.push_back(drawn ? opaquePixels(d) : SDL_Rect{});
     }
     return g;
 }
@@ -187,10 +191,10 @@ void DrawListPainter::paintArea(const DrawList& list, const SDL_Rect& area, cons
     solid_ = false;
 }
 
-void DrawListPainter::endFrame(const DrawList& list) {
+void DrawListPainter::endFrame(const DrawList& list, std::size_t under) {
     // Pictures still showing stay, whether or not this frame painted them again.
-    for (const DrawItem& d : list.items)
-        if (const auto* img = std::get_if<DrawImage>(&d); img && !img->texture.empty())
+    for (std::size_t i = under; i < list.items.size(); ++i)
+        if (const auto* img = std::get_if<DrawImage>(&list.items[i]); img && !img->texture.empty())
             textures_.keep(img->texture, img->pixelHeight);
     textures_.endFrame();
     texts_.endFrame();
