@@ -107,9 +107,13 @@ void DrawListPainter::paint(const DrawList& list) {
 
 void DrawListPainter::paintAreas(const DrawList& list, const std::vector<SDL_Rect>& areas, const Base& base) {
     SDL_RenderSetScale(renderer_, 1, 1);
-    // What lies under the base is painted from it: its pictures may go, to be made again if the
-    // base is painted anew.
+    // What lies under the base is painted from it: once the base has lasted a while, its pictures
+    // may go, to be made again if it is painted anew (sooner, a scene starting to scroll would make
+    // them all again at once).
+    constexpr int kBaseSettles = 180; // frames
     const std::size_t under = base.texture ? base.items : 0;
+    baseFrames_ = base.texture == base_.texture && base.items == base_.items ? baseFrames_ + 1 : 0;
+    base_ = base;
     const Geometry g = geometryOf(list, under);
     clip_ = {};
     for (const SDL_Rect& area : areas) {
@@ -117,7 +121,7 @@ void DrawListPainter::paintAreas(const DrawList& list, const std::vector<SDL_Rec
         paintArea(list, area, g, base, splits);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    endFrame(list, under);
+    endFrame(list, baseFrames_ >= kBaseSettles ? under : 0);
 }
 
 DrawListPainter::Geometry DrawListPainter::geometryOf(const DrawList& list, std::size_t under) {

@@ -81,6 +81,8 @@ class DrawListPainter {
     bool solid_ = false;  // the item now drawn paints only opaque pixels where it is drawn
     bool scaled_ = false; // the list is stretched to the target: nothing hides or is drawn solid
     SDL_Rect clip_{};     // the renderer's clip rectangle now
+    PaintBase base_;      // the base the last frames were painted over
+    int baseFrames_ = 0;  // how many of them in a row
 };
 
 } // namespace eng
