@@ -260,6 +260,35 @@ TEST_F(PartialPaint, KeepingTheUnchangedBottomAsOnePictureGivesTheSamePixels) {
     }
 }
 
+// A picture that only the kept bottom shows is not kept once frames have copied the bottom for a
+// while: past the budget it goes, nor is it made again for those frames; when the bottom changes it
+// is made again for the frame that paints it, and no frame misses a pixel of it.
+TEST_F(PartialPaint, APictureOnlyTheKeptBottomShowsGoesPastTheBudgetAndComesBackTheSame) {
+    SoftwareTarget screen(q.engine, 320, 200), whole(q.engine, 320, 200);
+    eng::FrameCompositor compositor(screen.renderer());
+    eng::DrawListPainter& painter = screen.painter();
+    constexpr int kChanged = 200; // the frame from which the bottom differs
+    for (int i = 0; i < kChanged + 3; ++i) {
+        SCOPED_TRACE(i);
+        DrawList l = frame(20 + 7.5f * float(i % 12), true);
+        auto& wall = std::get<DrawImage>(l.items[1]);
+        wall.pixelHeight = 1600; // a raster past the budget by itself
+        if (i >= kChanged) std::get<DrawFill>(l.items[0]).color = {1, 0, 0, 1};
+        painter.prepare(l, compositor.baseItems()); // as the window does
+        compositor.present(painter, l, false);
+        whole.paint(l);
+        EXPECT_EQ(differing(screen, whole, 320, 200), 0);
+        const bool kept = painter.textures().find(wall.texture, wall.pixelHeight) != nullptr;
+        if (i == 10) {
+            EXPECT_TRUE(kept) << "a bottom just kept may change soon";
+        } else if (i == kChanged - 1) {
+            EXPECT_FALSE(kept) << "only the kept bottom shows it";
+        } else if (i == kChanged) {
+            EXPECT_TRUE(kept) << "made again for the changed bottom";
+        }
+    }
+}
+
 // Pictures rasterised once are read back from the disk cache in later runs, and a damaged entry is
 // made again rather than shown.
 TEST_F(PartialPaint, RastersComeBackFromTheDiskCacheAndADamagedOneIsMadeAgain) {

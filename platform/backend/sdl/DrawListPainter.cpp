@@ -70,6 +70,12 @@ SDL_Rect touched(const SDL_FRect& b) {
     return {x0, y0, at(std::ceil(b.x + b.w)) + 1 - x0, at(std::ceil(b.y + b.h)) + 1 - y0};
 }
 
+// The pixels of `area` that an item's quad covers outside `drawn`, the part of it that may show.
+long spared(const DrawItem& d, const SDL_Rect& area, const SDL_Rect& drawn) {
+    const auto* img = std::get_if<DrawImage>(&d);
+    return img ? pixels(intersection(touched(boxOf(img->quad.p, 4)), area)) - pixels(drawn) : 0;
+}
+
 // The parts of `area` around `hole` (which lies inside it): the rows above and below, then the sides.
 std::vector<SDL_Rect> around(const SDL_Rect& area, const SDL_Rect& hole) {
     std::vector<SDL_Rect> parts{
@@ -101,17 +107,24 @@ void DrawListPainter::paint(const DrawList& list) {
 
 void DrawListPainter::paintAreas(const DrawList& list, const std::vector<SDL_Rect>& areas, const Base& base) {
     SDL_RenderSetScale(renderer_, 1, 1);
-    const Geometry g = geometryOf(list);
+    // What lies under the base is painted from it: once the base has lasted a while, its pictures
+    // may go, to be made again if it is painted anew (sooner, a scene starting to scroll would make
+    // them all again at once).
+    constexpr int kBaseSettles = 180; // frames
+    const std::size_t under = base.texture ? base.items : 0;
+    baseFrames_ = base.texture == base_.texture && base.items == base_.items ? baseFrames_ + 1 : 0;
+    base_ = base;
+    const Geometry g = geometryOf(list, under);
     clip_ = {};
     for (const SDL_Rect& area : areas) {
         int splits = kSplits;
         paintArea(list, area, g, base, splits);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    endFrame(list);
+    endFrame(list, baseFrames_ >= kBaseSettles ? under : 0);
 }
 
-DrawListPainter::Geometry DrawListPainter::geometryOf(const DrawList& list) {
+DrawListPainter::Geometry DrawListPainter::geometryOf(const DrawList& list, std::size_t under) {
     Geometry g;
     g.boxes.reserve(list.items.size());
     g.opaque.reserve(list.items.size());
@@ -122,10 +135,11 @@ DrawListPainter::Geometry DrawListPainter::geometryOf(const DrawList& list) {
         const auto* img = std::get_if<DrawImage>(&d);
         const SDL_FRect quad = img ? boxOf(img->quad.p, 4) : SDL_FRect{};
         const bool inWindow = !img || SDL_HasIntersectionF(&quad, &window);
-        if (img && inWindow && !img->texture.empty() && toByte(img->tint.a) > 0)
+        const bool drawn = inWindow && g.boxes.size() >= under; // what the base holds is not
+        if (img && drawn && !img->texture.empty() && toByte(img->tint.a) > 0)
             textures_.get(img->texture, img->pixelHeight);
         g.boxes.push_back(bounds(d, list.width, list.height));
-        g.opaque.push_back(inWindow ? opaquePixels(d) : SDL_Rect{});
+        g.opaque.push_back(drawn ? opaquePixels(d) : SDL_Rect{});
     }
     return g;
 }
@@ -172,16 +186,19 @@ void DrawListPainter::paintArea(const DrawList& list, const SDL_Rect& area, cons
         if (isEmpty(drawn)) continue;
         // Opaque where it is drawn, a picture needs no blending there.
         solid_ = contains(g.opaque[i], drawn);
-        clipTo(drawn);
+        // A blended item's see-through rim changes no pixel, so it keeps the area's clip unless
+        // leaving the rim out spares many pixels: the GL driver keeps a copy of its whole state
+        // for each change of clip until the frame is shown (llvmpipe: 64 kB a change).
+        clipTo(solid_ || spared(list.items[i], area, drawn) >= kSplitFrom ? drawn : area);
         item(list.items[i]);
     }
     solid_ = false;
 }
 
-void DrawListPainter::endFrame(const DrawList& list) {
+void DrawListPainter::endFrame(const DrawList& list, std::size_t under) {
     // Pictures still showing stay, whether or not this frame painted them again.
-    for (const DrawItem& d : list.items)
-        if (const auto* img = std::get_if<DrawImage>(&d); img && !img->texture.empty())
+    for (std::size_t i = under; i < list.items.size(); ++i)
+        if (const auto* img = std::get_if<DrawImage>(&list.items[i]); img && !img->texture.empty())
             textures_.keep(img->texture, img->pixelHeight);
     textures_.endFrame();
     texts_.endFrame();

@@ -31,8 +31,8 @@ class DrawListPainter {
     // it copies the base.
     void paintAreas(const DrawList& list, const std::vector<SDL_Rect>& areas, const Base& base = {});
     // Has the list's pictures made before it is painted: those that show in it at once, several at a
-    // time, the others meanwhile.
-    void prepare(const DrawList& list) { textures_.prepare(list); }
+    // time, the others meanwhile; all but those of its first `under` items, which a base holds.
+    void prepare(const DrawList& list, std::size_t under = 0) { textures_.prepare(list, under); }
     // The others as they are made, best after a frame is shown.
     void uploadMade() { textures_.uploadMade(); }
     // The box an item paints within, in the list's pixels: for an upright picture already made, the
@@ -55,7 +55,8 @@ class DrawListPainter {
         std::vector<SDL_FRect> boxes;
         std::vector<SDL_Rect> opaque;
     };
-    Geometry geometryOf(const DrawList& list);
+    // The pictures of the first `under` items, which the base shows, are neither made nor kept.
+    Geometry geometryOf(const DrawList& list, std::size_t under = 0);
     // The list's items that show in the area, from the last one that hides it all. Where an item
     // above that one hides much of the area, the part it hides is painted apart from the rest, at
     // most `splits` times.
@@ -64,7 +65,7 @@ class DrawListPainter {
     // The pixels the item surely paints with opaque pixels; empty for none.
     SDL_Rect opaquePixels(const DrawItem& item);
     void clipTo(const SDL_Rect& clip);
-    void endFrame(const DrawList& list);
+    void endFrame(const DrawList& list, std::size_t under = 0);
     void item(const DrawItem& item);
     static Quad textQuad(const DrawText& t, const TextRun& run);
     void fill(const DrawFill& f);
@@ -80,6 +81,8 @@ class DrawListPainter {
     bool solid_ = false;  // the item now drawn paints only opaque pixels where it is drawn
     bool scaled_ = false; // the list is stretched to the target: nothing hides or is drawn solid
     SDL_Rect clip_{};     // the renderer's clip rectangle now
+    PaintBase base_;      // the base the last frames were painted over
+    int baseFrames_ = 0;  // how many of them in a row
 };
 
 } // namespace eng

@@ -27,6 +27,8 @@ class FrameCompositor {
     // The kept picture is gone (the renderer lost its textures or targets): the next frame paints
     // all of it.
     void forget();
+    // The first items of the list last shown that the kept base picture holds; 0: none.
+    std::size_t baseItems() const { return baseItems_; }
 
   private:
     bool makeTarget(int w, int h);

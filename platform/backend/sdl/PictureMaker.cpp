@@ -123,10 +123,11 @@ bool PictureMaker::shows(const DrawImage& d, const DrawList& list) {
 }
 
 std::set<PictureMaker::Key> PictureMaker::start(const DrawList& list,
-                                                const std::function<bool(const Key&)>& made, bool shownOnly) {
+                                                const std::function<bool(const Key&)>& made, bool shownOnly,
+                                                std::size_t under) {
     std::set<Key> shown;
-    for (const DrawItem& item : list.items) {
-        const auto* d = std::get_if<DrawImage>(&item);
+    for (std::size_t i = under; i < list.items.size(); ++i) {
+        const auto* d = std::get_if<DrawImage>(&list.items[i]);
         if (!d || !isSvg(d->texture)) continue;
         const Key key = keyOf(d->texture, d->pixelHeight);
         if (made(key)) continue;

@@ -40,9 +40,10 @@ class PictureMaker {
     // Whether a picture shows in its list: inside the window and not wholly see-through.
     static bool shows(const DrawImage& d, const DrawList& list);
     // Starts making the list's SVG pictures that are neither `made` nor being made, those that show
-    // before the others (or only those). The keys of the pictures that show and are not `made`.
+    // before the others (or only those), all but those of the first `under` items. The keys of the
+    // pictures that show and are not `made`.
     std::set<Key> start(const DrawList& list, const std::function<bool(const Key&)>& made,
-                        bool shownOnly = false);
+                        bool shownOnly = false, std::size_t under = 0);
     bool making(const Key& key) const { return making_.count(key) > 0; }
     // Keys whose raster is made and waits to be taken.
     std::vector<Key> ready() const;

@@ -199,7 +199,7 @@ float SdlWindowBackend::frameSeconds() {
 
 void SdlWindowBackend::present(Engine& engine) {
     if (!renderer_ && (failed_ || !makeRenderer(engine))) return;
-    painter_->prepare(engine.drawList());
+    painter_->prepare(engine.drawList(), compositor_->baseItems());
     painted_ = compositor_->present(*painter_, engine.drawList(), exposed_);
     exposed_ = false;
     if (painted_ && !presented_) {

@@ -72,8 +72,9 @@ SDL_Texture* TextureCache::find(const std::string& path, float pixelHeight) cons
     return t ? *t : nullptr;
 }
 
-void TextureCache::prepare(const DrawList& list) {
-    auto shown = maker_.start(list, [&](const Key& key) { return textures_.find(key) != nullptr; });
+void TextureCache::prepare(const DrawList& list, std::size_t under) {
+    auto shown = maker_.start(
+        list, [&](const Key& key) { return textures_.find(key) != nullptr; }, false, under);
     // Each becomes a texture as soon as it is made, while the others are still being made.
     while (!shown.empty()) {
         const auto ready = maker_.ready();

@@ -32,8 +32,8 @@ class TextureCache {
     SDL_Texture* get(const std::string& path, float pixelHeight);
     // Has the list's SVG pictures made, several at a time: those that show (PictureMaker::shows)
     // are textures when this returns, the rest are made meanwhile, to become textures by
-    // uploadMade() or when drawn.
-    void prepare(const DrawList& list);
+    // uploadMade() or when drawn. The first `under` items are left out.
+    void prepare(const DrawList& list, std::size_t under = 0);
     // Makes textures of the rasters made meanwhile, so that no frame waits for them later.
     void uploadMade();
     // Keeps a picture that is made from being freed, without making it; false when it is not made
