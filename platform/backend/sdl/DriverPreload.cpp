@@ -66,7 +66,7 @@ std::vector<std::string> driverFolders(void* mesaGlx) {
 
 DriverPreload::DriverPreload() {
     if (!loadsMesaSoftwareGl()) return;
-    thread_ = std::thread([this] {
+    loading_ = Alongside([this] {
         // The same libraries SDL and Mesa open, by the same names, so that theirs are found loaded.
         for (const char* name : {"libGL.so.1", "libGLX_mesa.so.0"})
             if (void* h = dlopen(name, RTLD_NOW | RTLD_LOCAL)) handles_.push_back(h);
@@ -82,7 +82,7 @@ DriverPreload::DriverPreload() {
 }
 
 void DriverPreload::release() {
-    if (thread_.joinable()) thread_.join();
+    loading_.join();
     for (void* h : handles_)
         dlclose(h);
     handles_.clear();

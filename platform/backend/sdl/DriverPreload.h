@@ -1,5 +1,6 @@
 #pragma once
-#include <thread>
+#include "platform/backend/sdl/Alongside.h"
+
 #include <vector>
 
 namespace eng {
@@ -20,7 +21,7 @@ class DriverPreload {
     void release();
 
   private:
-    std::thread thread_;
+    Alongside loading_;
     std::vector<void*> handles_;
 };
 

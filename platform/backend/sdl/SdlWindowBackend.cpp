@@ -3,8 +3,8 @@
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/backend/sdl/Alongside.h"
+#include "platform/backend/sdl/DriverSettings.h"
 #include "platform/backend/sdl/FreedMemory.h"
-#include "platform/backend/sdl/RasteriserThreads.h"
 #include "platform/backend/sdl/SdlAssetChecker.h"
 
 #include <SDL_ttf.h>
@@ -36,16 +36,6 @@ bool isInvisibleUnasked(const char* driver) {
     return invisible && !(asked && !SDL_strcasecmp(asked, driver));
 }
 
-// SDL opens an X input method, which parses the locale's compose table (some 6000 lines: a sixth of
-// an empty window's start). The game takes no typed text, so it is given an empty one, unless the
-// player names one.
-void skipComposeTable() {
-#ifdef __linux__
-    static const bool once = setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
-    (void)once;
-#endif
-}
-
 } // namespace
 
 std::unique_ptr<Backend> openWindow(Engine& engine, const WindowOptions& options) {
@@ -57,12 +47,12 @@ SdlWindowBackend::SdlWindowBackend(Engine& engine)
       pictures_(std::make_unique<PictureMaker>(engine.assets(), &rasters_)), mixer_(engine) {}
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const WindowOptions& options) {
-    skipComposeTable(); // before any thread of this backend reads the environment
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the first tap into the window counts
     mapLargeBlocks(); // the GL driver's pictures, freed, go back to the system
-    // A full screen is not measured before the display is open: taken as a large one.
+    // Before any thread of this backend reads the environment. A full screen is not measured before
+    // the display is open: taken as a large one.
     constexpr long long kLargeScreen = 2560LL * 1440;
-    limitRasteriserThreads(options.fullscreen ? kLargeScreen : (long long)options.width * options.height);
+    setDriverDefaults(options.fullscreen ? kLargeScreen : (long long)options.width * options.height);
     std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend(engine));
     // Pictures checked in an earlier start are not rasterised again to check them.
     engine.assets().setChecker(makeSdlAssetChecker(b->rasters_));

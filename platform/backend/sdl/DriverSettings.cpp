@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/RasteriserThreads.h"
+#include "platform/backend/sdl/DriverSettings.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,11 +13,12 @@ int rasteriserThreadsFor(long long pixels) {
     return int(std::min<long long>(2 * screens, kMost));
 }
 
-void limitRasteriserThreads(long long pixels) {
+void setDriverDefaults(long long windowPixels) {
 #ifndef __EMSCRIPTEN__
-    setenv("LP_NUM_THREADS", std::to_string(rasteriserThreadsFor(pixels)).c_str(), 0);
+    setenv("LP_NUM_THREADS", std::to_string(rasteriserThreadsFor(windowPixels)).c_str(), 0);
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
 #else
-    (void)pixels;
+    (void)windowPixels;
 #endif
 }
 
