@@ -37,20 +37,21 @@ def sprite(path, size, order, **extra):
 
 def layer(name, picture, size, y, order, effect):
     w = size[0]
-    # a hair wider than the step, so no seam shows between neighbours
+    # Drawn at whole pixels from rasters rounded up to a whole pixel, neighbours one width apart
+    # meet without a seam.
     tiles = [{"name": "kopya%d" % i, "position": [dx * w, 0],
-              "components": [sprite(picture, [round(w * 1.004, 3), size[1]], order)]}
+              "components": [sprite(picture, size, order, pixelSnap=True)]}
              for i, dx in enumerate((-2, -1, 1, 2), start=1)]
     return {"name": name, "position": [0, y],
             "comment": "tiles one width apart on both sides keep the layer whole as its anchor steps",
-            "components": [sprite(picture, size, order),
+            "components": [sprite(picture, size, order, pixelSnap=True),
                            {"type": "parallax", "cam": "Main Camera", "parallaxEffect": effect}],
             "children": tiles}
 
 
 def ledge(name, cx, top, hiza=False):
     o = {"name": name, "position": [cx, round(top + 0.2 - LEDGE_H / 2, 3)],
-         "components": [sprite("ledge.svg", [LEDGE_W, LEDGE_H], 0)]}
+         "components": [sprite("ledge.svg", [LEDGE_W, LEDGE_H], 0, pixelSnap=True)]}
     if hiza:
         o["children"] = [{"name": "hiza", "position": [0, round(LEDGE_H / 2 - 0.2 + FEET + HIZA_UP, 3)]}]
     return o
@@ -142,7 +143,7 @@ def camera():
             "children": [{"name": "sayiyeri", "position": [-6.6, 4.75],
                           "comment": "number n settles 1.2 n to the right of here",
                           "children": [{"name": "serit", "position": [6.7, 0],
-                                        "components": [sprite("row_banner.svg", [12.2, 1.0], 15)]}]}]}
+                                        "components": [sprite("row_banner.svg", [12.2, 1.0], 15, pixelSnap=True)]}]}]}
 
 
 def canvas():

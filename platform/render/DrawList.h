@@ -12,7 +12,9 @@
 //    flips by itself. Every pixel of the picture is multiplied by `tint` (alpha too). An empty
 //    `texture` is a solid quad of `tint` (plain UI images, particles without a picture).
 //    An SVG is rasterised about `pixelHeight` pixels tall (width from its own aspect) and may be
-//    cached per (texture, rounded height).
+//    cached per (texture, rounded height). With `pixelSnap`, an upright picture is rasterised that
+//    tall exactly and, where its raster is within a pixel of the quad's size, copied pixel for pixel
+//    to the whole pixel nearest the quad's corner.
 //  - DrawText: the text set in `font` at `pixelSize` (the font size in pixels, as a TTF font is
 //    opened at), in `face`. With `outline` alpha above 0 and `outlineWidth` above 0, an outline of
 //    that many pixels in `outline` is drawn under the face. Lines break at "\n", and at spaces
@@ -46,7 +48,8 @@ struct DrawImage {       // a sprite, UI image or particle: an SVG (or PNG) pict
     std::string texture; // asset path; empty: a solid quad of `tint`
     Quad quad;
     Color tint;
-    float pixelHeight = 0; // on-screen height, so the backend rasterises an SVG at the right size
+    float pixelHeight = 0;  // on-screen height, so the backend rasterises an SVG at the right size
+    bool pixelSnap = false; // drawn at whole pixels, from a raster `pixelHeight` (rounded) tall
     friend bool operator==(const DrawImage&, const DrawImage&) = default;
 };
 

@@ -31,8 +31,8 @@ struct Projection {
 
 float distance(Vec2 a, Vec2 b) { return (b - a).length(); }
 
-DrawImage picture(const std::string& texture, const Quad& q, Color tint) {
-    return DrawImage{texture, q, tint, distance(q.p[0], q.p[3])};
+DrawImage picture(const std::string& texture, const Quad& q, Color tint, bool pixelSnap = false) {
+    return DrawImage{texture, q, tint, distance(q.p[0], q.p[3]), pixelSnap};
 }
 
 // Text set on `anchor`: the label's `align` counts y upwards, the draw list's downwards.
@@ -63,7 +63,7 @@ class FrameBuilder {
         Quad q;
         for (int i = 0; i < 4; ++i)
             q.p[i] = to.toScreen(c[i]);
-        list_.items.push_back(picture(s.sprite.path, q, s.tint));
+        list_.items.push_back(picture(s.sprite.path, q, s.tint, s.pixelSnap));
     }
 
     void worldLabel(const Label& l, const Projection& to) {

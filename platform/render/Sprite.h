@@ -19,13 +19,18 @@ class Sprite : public Component {
     Vec2 size{1, 1};      // world units; 0 in one axis: from the picture's aspect
     int sortingOrder = 0; // higher draws on top
     bool flipX = false;
+    // Drawn at whole pixels from a picture made at the size it is drawn: sharp, and the cheapest to
+    // paint, for a picture that keeps its size on the screen (a background, the ground). One that
+    // grows and shrinks would be made again at every size.
+    bool pixelSnap = false;
 
     static void describe(TypeBuilder<Sprite>& t) {
         t.field("sprite", &Sprite::sprite)
             .field("tint", &Sprite::tint)
             .field("size", &Sprite::size)
             .field("sortingOrder", &Sprite::sortingOrder)
-            .field("flipX", &Sprite::flipX);
+            .field("flipX", &Sprite::flipX)
+            .field("pixelSnap", &Sprite::pixelSnap);
     }
     // `size` with a 0 axis filled in from the picture's aspect.
     Vec2 drawSize() const;

@@ -144,6 +144,15 @@ TEST(TextureCache, RasterHeightsComeInStepsAtOrAboveTheDrawnHeight) {
     EXPECT_EQ(eng::TextureCache::rasterHeight(1e6f), 4096);
 }
 
+// Drawn at whole pixels, a picture is made as tall as it is drawn, rounded up, but not for the
+// float noise of a layout.
+TEST(TextureCache, PicturesAtWholePixelsAreMadeAtTheirOwnHeight) {
+    const std::pair<float, int> cases[] = {{216.003f, 216}, {1019.5f, 1020}, {720, 720},
+                                           {33.75f, 34},    {3, 8},          {1e6f, 4096}};
+    for (const auto& [drawn, made] : cases)
+        EXPECT_EQ(eng::TextureCache::rasterHeight(drawn, true), made) << drawn;
+}
+
 TEST(TextureCache, NearbySizesShareATextureAndUnusedOnesAreFreed) {
     QuietEngine q("tests/fixtures/sdl");
     SoftwareTarget target(q.engine, 100, 100);

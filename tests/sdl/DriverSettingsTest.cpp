@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 
-TEST(DriverSettings, TwoRasteriserThreadsForEachFullHdScreenOfPixels) {
-    const std::pair<long long, int> cases[] = {{0, 2},           {1024 * 768, 2},  {1920 * 1080, 2},
-                                               {1920 * 1081, 4}, {2560 * 1600, 4}, {7680LL * 4320, 16},
-                                               {1LL << 40, 16}};
+TEST(DriverSettings, ARasteriserThreadForEachHalfOfAFullHdScreenOfPixels) {
+    const std::pair<long long, int> cases[] = {{0, 1},           {1024 * 768, 1},     {1280 * 800, 1},
+                                               {1366 * 768, 2},  {1920 * 1080, 2},    {1920 * 1081, 3},
+                                               {2560 * 1440, 4}, {7680LL * 4320, 16}, {1LL << 40, 16}};
     for (const auto& [pixels, threads] : cases)
         EXPECT_EQ(eng::rasteriserThreadsFor(pixels), threads) << pixels;
 }
@@ -22,7 +22,7 @@ TEST(DriverSettings, ThePlayersChoiceIsKept) {
     EXPECT_STREQ(std::getenv("XCOMPOSEFILE"), "/nowhere/Compose");
     unsetenv("LP_NUM_THREADS");
     unsetenv("XCOMPOSEFILE");
-    eng::setDriverDefaults(1280 * 720);
+    eng::setDriverDefaults(1920 * 1080);
     EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "2");
     EXPECT_STREQ(std::getenv("XCOMPOSEFILE"), "/dev/null");
     unsetenv("LP_NUM_THREADS");

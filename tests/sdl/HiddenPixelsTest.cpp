@@ -126,3 +126,67 @@ TEST_F(HiddenPixels, APictureIsBoundedByItsPixelsThatShow) {
     EXPECT_FLOAT_EQ(outside.x, 400) << "a picture outside the window is not looked at";
     EXPECT_EQ(painter.textures().size(), 1u);
 }
+
+// Layers drawn at whole pixels, copies one width apart at fractional places: no seam, and nothing
+// hidden shows. A picture so drawn moves by whole pixels, its texels copied as they are.
+TEST_F(HiddenPixels, LayersAtWholePixelsMeetWithoutSeamsAndMoveByWholePixels) {
+    assets.write("tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="200">)"
+                             R"(<rect width="100" height="200" fill="#3060ff"/></svg>)");
+    auto snapped = [](const std::string& path, float x, float y, float w, float h) {
+        DrawImage d = picture(path, x, y, w, h);
+        d.pixelSnap = true;
+        return d;
+    };
+    auto layers = [&](float scroll) {
+        auto l = listOf(320, 200, {0, 1, 0, 1});
+        l.items.push_back(DrawFill{0, 0, 320, 200, {1, 0, 0, 1}});
+        for (int k = -1; k < 4; ++k)
+            l.items.emplace_back(snapped("tall.svg", scroll + float(k) * 100.3f, -0.2f, 100.3f, 200.6f));
+        for (int k = -1; k < 3; ++k)
+            l.items.emplace_back(
+                snapped("hill.svg", scroll * 1.5f + float(k) * 150.4f, 80.3f, 150.4f, 120.3f));
+        return l;
+    };
+    SoftwareTarget kept(q.engine, 320, 200);
+    const float scrolls[] = {0, 0.3f, 0.5f, 13.25f, -40.8f};
+    kept.paint(layers(scrolls[0]));
+    for (std::size_t i = 0; i < std::size(scrolls); ++i) {
+        SCOPED_TRACE(scrolls[i]);
+        SoftwareTarget whole(q.engine, 320, 200);
+        fillMagenta(whole);
+        const DrawList list = layers(scrolls[i]);
+        whole.paint(list);
+        whole.keep("whole-pixel-layers-" + std::to_string(i) + ".png");
+        EXPECT_EQ(count(whole, kMagenta), 0) << "a pixel left unpainted";
+        EXPECT_EQ(count(whole, kFill), 0) << "a seam between copies";
+        EXPECT_TRUE(near(whole.pixel(160, 5), kSky));
+        EXPECT_TRUE(near(whole.pixel(160, 195), kHill));
+        if (i > 0) {
+            auto& painter = kept.painter();
+            const auto areas = eng::changedAreas(
+                layers(scrolls[i - 1]), list, [&](const DrawItem& d) { return painter.bounds(d, 320, 200); });
+            painter.paintAreas(list, areas);
+            SDL_RenderPresent(kept.renderer());
+            EXPECT_EQ(differing(kept, whole), 0) << "painting the changes differs from painting it all";
+        }
+    }
+    // One hill at 10.1, 10.4 and 11.1 pixels from the left: the first two alike, the third the
+    // first moved by one pixel.
+    std::vector<std::unique_ptr<SoftwareTarget>> at;
+    for (float x : {10.1f, 10.4f, 11.1f}) {
+        auto l = listOf(320, 200, {0, 0, 0, 1});
+        l.items.emplace_back(snapped("hill.svg", x, 40.2f, 150, 120));
+        at.push_back(std::make_unique<SoftwareTarget>(q.engine, 320, 200));
+        at.back()->paint(l);
+    }
+    EXPECT_EQ(differing(*at[0], *at[1]), 0);
+    int moved = 0, rim = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 319; ++x) {
+            const SDL_Color a = at[0]->pixel(x, y), b = at[2]->pixel(x + 1, y);
+            moved += a.r != b.r || a.g != b.g || a.b != b.b;
+            rim += a.g != 0 && a.g != kHill.g;
+        }
+    EXPECT_EQ(moved, 0);
+    EXPECT_GT(rim, 0) << "the bump's smoothed rim is kept as it was made";
+}

@@ -136,8 +136,7 @@ DrawListPainter::Geometry DrawListPainter::geometryOf(const DrawList& list, std:
         const SDL_FRect quad = img ? boxOf(img->quad.p, 4) : SDL_FRect{};
         const bool inWindow = !img || SDL_HasIntersectionF(&quad, &window);
         const bool drawn = inWindow && g.boxes.size() >= under; // what the base holds is not
-        if (img && drawn && !img->texture.empty() && toByte(img->tint.a) > 0)
-            textures_.get(img->texture, img->pixelHeight);
+        if (img && drawn && !img->texture.empty() && toByte(img->tint.a) > 0) textures_.get(*img);
         g.boxes.push_back(bounds(d, list.width, list.height));
         g.opaque.push_back(drawn ? opaquePixels(d) : SDL_Rect{});
     }
@@ -199,7 +198,7 @@ void DrawListPainter::endFrame(const DrawList& list, std::size_t under) {
     // Pictures still showing stay, whether or not this frame painted them again.
     for (std::size_t i = under; i < list.items.size(); ++i)
         if (const auto* img = std::get_if<DrawImage>(&list.items[i]); img && !img->texture.empty())
-            textures_.keep(img->texture, img->pixelHeight);
+            textures_.keep(*img);
     textures_.endFrame();
     texts_.endFrame();
 }
@@ -224,6 +223,40 @@ std::pair<float, float> onScreen(float from, float to, int size, float at, float
     return {at + from * scale, at + to * scale};
 }
 
+// For a picture drawn at whole pixels from a raster `tw` x `th` of about its upright quad's size,
+// the box it is copied to: the raster's size at the whole pixel nearest the quad's place.
+std::optional<SDL_FRect> wholePixelBox(const DrawImage& d, int tw, int th) {
+    const auto box = d.pixelSnap ? uprightBox(d.quad) : std::nullopt;
+    // The raster's height is rounded up, its width with it, and both by a texel more by the reader.
+    if (!box || !(box->h > 0) || std::fabs(box->h - float(th)) > 2 ||
+        std::fabs(box->w - float(tw)) > 2 + box->w / box->h)
+        return std::nullopt;
+    return SDL_FRect{std::round(box->x + (box->w - float(tw)) / 2),
+                     std::round(box->y + (box->h - float(th)) / 2), float(tw), float(th)};
+}
+
+// The box an upright picture made `tw` x `th` texels is drawn in; nothing for a turned one.
+std::optional<SDL_FRect> pictureBox(const DrawImage& d, int tw, int th) {
+    const auto whole = wholePixelBox(d, tw, th);
+    return whole ? whole : uprightBox(d.quad);
+}
+
+// An upright quad moved onto `box`, its corners in the same order (mirrored as it was).
+Quad placed(const Quad& q, const SDL_FRect& box) {
+    const auto [x0, x1] = std::minmax({q.p[0].x, q.p[1].x});
+    const auto [y0, y1] = std::minmax({q.p[0].y, q.p[3].y});
+    Quad out;
+    for (int i = 0; i < 4; ++i)
+        out.p[i] = {q.p[i].x - x0 < x1 - q.p[i].x ? box.x : box.x + box.w,
+                    q.p[i].y - y0 < y1 - q.p[i].y ? box.y : box.y + box.h};
+    return out;
+}
+
+// The texture's size; false for none.
+bool sizeOf(SDL_Texture* t, int& w, int& h) {
+    return t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0 && w > 0 && h > 0;
+}
+
 } // namespace
 
 SDL_Rect DrawListPainter::opaquePixels(const DrawItem& item) {
@@ -232,14 +265,17 @@ SDL_Rect DrawListPainter::opaquePixels(const DrawItem& item) {
         return toByte(f->color.a) == 255 ? surelyPainted({f->x, f->y, f->w, f->h}) : SDL_Rect{};
     const auto* d = std::get_if<DrawImage>(&item);
     if (!d || toByte(d->tint.a) != 255) return {};
-    const auto box = uprightBox(d->quad);
+    if (d->texture.empty()) {
+        const auto box = uprightBox(d->quad);
+        return box ? surelyPainted(*box) : SDL_Rect{};
+    }
+    // Made, when it is to be drawn, by geometryOf(); one not made hides nothing.
+    SDL_Texture* t = textures_.find(*d);
+    int tw = 0, th = 0;
+    if (!sizeOf(t, tw, th)) return {};
+    const auto box = pictureBox(*d, tw, th);
     if (!box) return {};
     const SDL_Rect painted = surelyPainted(*box);
-    if (d->texture.empty()) return painted;
-    // Made, when it is to be drawn, by geometryOf(); one not made hides nothing.
-    SDL_Texture* t = textures_.find(d->texture, d->pixelHeight);
-    int tw = 0, th = 0;
-    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return {};
     const SDL_Rect o = TextureCache::opaqueTexels(t);
     if (isEmpty(o)) return {};
     // At the picture's own edge its opaque pixels reach as far as it is drawn. Within it, a pixel at
@@ -285,12 +321,12 @@ SDL_FRect DrawListPainter::bounds(const DrawItem& item, int width, int height) {
         const SDL_FRect quad = boxOf(d->quad.p, 4);
         const SDL_FRect window{0, 0, float(width), float(height)};
         if (width > 0 && height > 0 && !SDL_HasIntersectionF(&quad, &window)) return quad;
-        const auto box = uprightBox(d->quad);
         // Only a picture already made: the lists of earlier frames are bounded too, and what they
         // alone drew is neither kept nor made again for that.
-        SDL_Texture* t = box && !d->texture.empty() ? textures_.find(d->texture, d->pixelHeight) : nullptr;
+        SDL_Texture* t = d->texture.empty() ? nullptr : textures_.find(*d);
         int tw = 0, th = 0;
-        if (!t || SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return quad;
+        const auto box = sizeOf(t, tw, th) ? pictureBox(*d, tw, th) : std::nullopt;
+        if (!box) return quad;
         const SDL_Rect v = TextureCache::visibleTexels(t);
         if (isEmpty(v)) return {};
         // A texel beyond the visible ones still takes some of their colour when filtered.
@@ -321,10 +357,20 @@ void DrawListPainter::fill(const DrawFill& f) {
 }
 
 void DrawListPainter::image(const DrawImage& d) {
-    if (d.texture.empty())
+    if (d.texture.empty()) {
         quad(nullptr, d.quad, toSdlColor(d.tint)); // a solid quad of its tint
-    else if (SDL_Texture* t = textures_.get(d.texture, d.pixelHeight))
-        quad(t, d.quad, toSdlColor(d.tint));
+        return;
+    }
+    SDL_Texture* t = textures_.get(d);
+    int tw = 0, th = 0;
+    if (!sizeOf(t, tw, th)) return;
+    // Copied texel for texel at whole pixels, a picture needs no filtering (unless the whole list is
+    // stretched to the window).
+    const auto whole = wholePixelBox(d, tw, th);
+    const SDL_ScaleMode want = whole && !scaled_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now{};
+    if (SDL_GetTextureScaleMode(t, &now) != 0 || now != want) SDL_SetTextureScaleMode(t, want);
+    quad(t, whole ? placed(d.quad, *whole) : d.quad, toSdlColor(d.tint));
 }
 
 Quad DrawListPainter::textQuad(const DrawText& t, const TextRun& run) {

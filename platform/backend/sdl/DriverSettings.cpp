@@ -7,10 +7,9 @@
 namespace eng {
 
 int rasteriserThreadsFor(long long pixels) {
-    constexpr long long kFullHd = 1920LL * 1080;
+    constexpr long long kEach = 1920LL * 1080 / 2;
     constexpr int kMost = 16;
-    const long long screens = (std::max(pixels, 1LL) + kFullHd - 1) / kFullHd;
-    return int(std::min<long long>(2 * screens, kMost));
+    return int(std::min<long long>((std::max(pixels, 1LL) + kEach - 1) / kEach, kMost));
 }
 
 void setDriverDefaults(long long windowPixels) {

@@ -12,8 +12,8 @@ namespace eng {
 //   lines, a sixth of an empty window's start). The game takes no typed text: it gets an empty one.
 void setDriverDefaults(long long windowPixels);
 
-// The rasteriser threads a window of `pixels` is given: two up to 1920x1080, two more for each
-// further 1920x1080 of pixels.
+// The rasteriser threads a window of `pixels` is given: one for each half of a 1920x1080 screen of
+// pixels (one thread paints a scrolling level at 1280x720 in time, and spares the second's waking).
 int rasteriserThreadsFor(long long pixels);
 
 } // namespace eng

@@ -111,8 +111,8 @@ SDL_Rect visibleRect(SDL_Surface* surface) {
 PictureMaker::PictureMaker(const AssetStore& assets, const RasterCache* disk, unsigned threads)
     : assets_(assets), disk_(disk), workers_(threads) {}
 
-PictureMaker::Key PictureMaker::keyOf(const std::string& path, float pixelHeight) {
-    return {path, isSvg(path) ? TextureCache::rasterHeight(pixelHeight) : 0};
+PictureMaker::Key PictureMaker::keyOf(const std::string& path, float pixelHeight, bool pixelSnap) {
+    return {path, isSvg(path) ? TextureCache::rasterHeight(pixelHeight, pixelSnap) : 0};
 }
 
 bool PictureMaker::shows(const DrawImage& d, const DrawList& list) {
@@ -129,7 +129,7 @@ std::set<PictureMaker::Key> PictureMaker::start(const DrawList& list,
     for (std::size_t i = under; i < list.items.size(); ++i) {
         const auto* d = std::get_if<DrawImage>(&list.items[i]);
         if (!d || !isSvg(d->texture)) continue;
-        const Key key = keyOf(d->texture, d->pixelHeight);
+        const Key key = keyOf(d->texture, d->pixelHeight, d->pixelSnap);
         if (made(key)) continue;
         const bool now = shows(*d, list);
         if (!now && shownOnly) continue;

@@ -36,7 +36,7 @@ class PictureMaker {
                  unsigned threads = WorkerPool::threadsAvailable(8));
 
     // The key of a picture drawn `pixelHeight` pixels tall (see TextureCache::rasterHeight).
-    static Key keyOf(const std::string& path, float pixelHeight);
+    static Key keyOf(const std::string& path, float pixelHeight, bool pixelSnap = false);
     // Whether a picture shows in its list: inside the window and not wholly see-through.
     static bool shows(const DrawImage& d, const DrawList& list);
     // Starts making the list's SVG pictures that are neither `made` nor being made, those that show

@@ -49,26 +49,28 @@ TextureCache::TextureCache(SDL_Renderer* renderer, Engine& engine, const RasterC
     textures_.limit(kBudget, textureBytesOf);
 }
 
-int TextureCache::rasterHeight(float pixelHeight) {
+int TextureCache::rasterHeight(float pixelHeight, bool pixelSnap) {
     if (!(pixelHeight > kMinHeight)) return kMinHeight;
+    // Up, so that copies of a picture side by side, one drawn width apart, leave no gap.
+    if (pixelSnap) return int(std::ceil(std::min(pixelHeight, float(kMaxHeight)) - 0.01f));
     const int steps = int(std::ceil(std::log(pixelHeight / kMinHeight) / std::log(kStep) - 1e-4f));
     return std::min(int(std::ceil(kMinHeight * std::pow(kStep, float(steps)) - 1e-3f)), kMaxHeight);
 }
 
-SDL_Texture* TextureCache::get(const std::string& path, float pixelHeight) {
-    return get(PictureMaker::keyOf(path, pixelHeight));
+SDL_Texture* TextureCache::get(const std::string& path, float pixelHeight, bool pixelSnap) {
+    return get(PictureMaker::keyOf(path, pixelHeight, pixelSnap));
 }
 
 SDL_Texture* TextureCache::get(const Key& key) {
     return textures_.get(key, [&] { return upload(key, maker_.take(key)); });
 }
 
-bool TextureCache::keep(const std::string& path, float pixelHeight) {
-    return textures_.keep(PictureMaker::keyOf(path, pixelHeight));
+bool TextureCache::keep(const std::string& path, float pixelHeight, bool pixelSnap) {
+    return textures_.keep(PictureMaker::keyOf(path, pixelHeight, pixelSnap));
 }
 
-SDL_Texture* TextureCache::find(const std::string& path, float pixelHeight) const {
-    SDL_Texture* const* t = textures_.find(PictureMaker::keyOf(path, pixelHeight));
+SDL_Texture* TextureCache::find(const std::string& path, float pixelHeight, bool pixelSnap) const {
+    SDL_Texture* const* t = textures_.find(PictureMaker::keyOf(path, pixelHeight, pixelSnap));
     return t ? *t : nullptr;
 }
 

@@ -15,9 +15,9 @@ namespace eng {
 class Engine;
 
 // Pictures as textures of one renderer. An SVG is rasterised at the height it is drawn at, rounded up
-// to a step of a 1.25 ratio so that small changes of size (a pulse, a resize) reuse one texture;
-// other formats load at their own size. Given a raster cache, SVG rasters come from it when it
-// holds them, and go into it when made.
+// to a step of a 1.25 ratio so that small changes of size (a pulse, a resize) reuse one texture, or,
+// drawn at whole pixels, rounded to a pixel; other formats load at their own size. Given a raster cache, SVG
+// rasters come from it when it holds them, and go into it when made.
 class TextureCache {
   public:
     static constexpr std::size_t kBudget = 8u << 20; // bytes, past which the longest unshown go sooner
@@ -29,7 +29,7 @@ class TextureCache {
     TextureCache& operator=(const TextureCache&) = delete;
 
     // Null when the picture cannot be read (logged once per path).
-    SDL_Texture* get(const std::string& path, float pixelHeight);
+    SDL_Texture* get(const std::string& path, float pixelHeight, bool pixelSnap = false);
     // Has the list's SVG pictures made, several at a time: those that show (PictureMaker::shows)
     // are textures when this returns, the rest are made meanwhile, to become textures by
     // uploadMade() or when drawn. The first `under` items are left out.
@@ -38,16 +38,21 @@ class TextureCache {
     void uploadMade();
     // Keeps a picture that is made from being freed, without making it; false when it is not made
     // (yet).
-    bool keep(const std::string& path, float pixelHeight);
+    bool keep(const std::string& path, float pixelHeight, bool pixelSnap = false);
     // The picture's texture if it is made, null if not (yet), neither making nor keeping it.
-    SDL_Texture* find(const std::string& path, float pixelHeight) const;
+    SDL_Texture* find(const std::string& path, float pixelHeight, bool pixelSnap = false) const;
+    // The same for a drawn picture.
+    SDL_Texture* get(const DrawImage& d) { return get(d.texture, d.pixelHeight, d.pixelSnap); }
+    bool keep(const DrawImage& d) { return keep(d.texture, d.pixelHeight, d.pixelSnap); }
+    SDL_Texture* find(const DrawImage& d) const { return find(d.texture, d.pixelHeight, d.pixelSnap); }
     void endFrame() { textures_.endFrame(); }
     void forgetUnused() { textures_.forgetUnused(); } // all the last frame did not draw
     std::size_t size() const { return textures_.size(); }
     std::size_t bytes() const { return textures_.cost(); }
 
-    // The raster height for a drawn height: the smallest step at or above it, within limits.
-    static int rasterHeight(float pixelHeight);
+    // The raster height for a drawn height: the smallest step at or above it, or for a picture drawn
+    // at whole pixels the nearest pixel, within limits.
+    static int rasterHeight(float pixelHeight, bool pixelSnap = false);
     // The rectangle of a picture this cache made whose pixels are all opaque; empty for none (and
     // for other textures).
     static SDL_Rect opaqueTexels(SDL_Texture* texture);
