@@ -190,3 +190,40 @@ TEST_F(HiddenPixels, LayersAtWholePixelsMeetWithoutSeamsAndMoveByWholePixels) {
     EXPECT_EQ(moved, 0);
     EXPECT_GT(rim, 0) << "the bump's smoothed rim is kept as it was made";
 }
+
+// A large picture is opaque under its outline, band by band: what it hides there is left out, and the
+// frame shows what it would if nothing were hidden.
+TEST_F(HiddenPixels, ALargePictureHidesWhatLiesUnderItsOutline) {
+    assets.write("range.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">)"
+                              R"(<rect y="200" width="400" height="100" fill="#20a040"/>)"
+                              R"(<circle cx="100" cy="200" r="90" fill="#20a040"/>)"
+                              R"(<circle cx="300" cy="200" r="60" fill="#20a040"/></svg>)");
+    auto frame = [&](float alpha) {
+        auto l = listOf(320, 200, {0, 1, 0, 1});
+        l.items.push_back(DrawFill{0, 0, 320, 200, {1, 0, 0, 1}});
+        for (int k = -1; k < 4; ++k)
+            l.items.emplace_back(picture("sky.svg", float(k) * 108, -10, 110, 220));
+        DrawImage range = picture("range.svg", -40.3f, 0.4f, 400, 300);
+        range.pixelSnap = true;
+        range.tint.a = alpha;
+        l.items.emplace_back(range);
+        return l;
+    };
+    SoftwareTarget hiding(q.engine, 320, 200), plain(q.engine, 320, 200);
+    fillMagenta(hiding);
+    hiding.paint(frame(1));
+    hiding.keep("large-outline.png");
+    plain.paint(frame(0.99f)); // not opaque: hides nothing
+    EXPECT_EQ(count(hiding, kMagenta), 0);
+    EXPECT_EQ(count(hiding, kFill), 0);
+    EXPECT_TRUE(near(hiding.pixel(260, 40), kSky));
+    EXPECT_TRUE(near(hiding.pixel(60, 150), kHill));
+    int off = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x)
+            off += !near(hiding.pixel(x, y), plain.pixel(x, y), 4);
+    EXPECT_EQ(off, 0);
+    const auto bands = eng::TextureCache::opaqueBands(
+        hiding.painter().textures().find(std::get<DrawImage>(frame(1).items.back())));
+    EXPECT_GE(bands.size(), 2u) << "the bands above the bottom rows";
+}

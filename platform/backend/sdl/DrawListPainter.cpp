@@ -138,9 +138,13 @@ DrawListPainter::Geometry DrawListPainter::geometryOf(const DrawList& list, std:
         const bool drawn = inWindow && g.boxes.size() >= under; // what the base holds is not
         if (img && drawn && !img->texture.empty() && toByte(img->tint.a) > 0) textures_.get(*img);
         g.boxes.push_back(bounds(d, list.width, list.height));
-        g.opaque.push_back(drawn ? opaquePixels(d) : SDL_Rect{});
+        g.opaque.push_back(drawn ? opaquePixels(d) : std::vector<SDL_Rect>{});
     }
     return g;
+}
+
+bool DrawListPainter::Geometry::hides(std::size_t i, const SDL_Rect& r) const {
+    return std::any_of(opaque[i].begin(), opaque[i].end(), [&](const SDL_Rect& o) { return contains(o, r); });
 }
 
 void DrawListPainter::clipTo(const SDL_Rect& clip) {
@@ -155,11 +159,13 @@ void DrawListPainter::paintArea(const DrawList& list, const SDL_Rect& area, cons
     // what lies under the base's picture of the first items.
     const std::size_t under = base.texture ? base.items : 0;
     std::size_t first = list.items.size();
-    while (first > under && !contains(g.opaque[first - 1], area))
+    while (first > under && !g.hides(first - 1, area))
         --first;
     if (splits > 0)
         for (std::size_t i = list.items.size(); i-- > first;) {
-            const SDL_Rect hidden = intersection(g.opaque[i], area);
+            SDL_Rect hidden{};
+            for (const SDL_Rect& o : g.opaque[i])
+                if (const SDL_Rect h = intersection(o, area); pixels(h) > pixels(hidden)) hidden = h;
             if (pixels(hidden) < std::max(kSplitFrom, pixels(area) / kSplitShare)) continue;
             --splits;
             paintArea(list, hidden, g, base, splits);
@@ -184,7 +190,7 @@ void DrawListPainter::paintArea(const DrawList& list, const SDL_Rect& area, cons
         const SDL_Rect drawn = intersection(touched(g.boxes[i]), area);
         if (isEmpty(drawn)) continue;
         // Opaque where it is drawn, a picture needs no blending there.
-        solid_ = contains(g.opaque[i], drawn);
+        solid_ = g.hides(i, drawn);
         // A blended item's see-through rim changes no pixel, so it keeps the area's clip unless
         // leaving the rim out spares many pixels: the GL driver keeps a copy of its whole state
         // for each change of clip until the frame is shown (llvmpipe: 64 kB a change).
@@ -259,25 +265,28 @@ bool sizeOf(SDL_Texture* t, int& w, int& h) {
 
 } // namespace
 
-SDL_Rect DrawListPainter::opaquePixels(const DrawItem& item) {
+std::vector<SDL_Rect> DrawListPainter::opaquePixels(const DrawItem& item) {
     if (scaled_) return {};
+    auto one = [](const SDL_Rect& r) {
+        return isEmpty(r) ? std::vector<SDL_Rect>{} : std::vector<SDL_Rect>{r};
+    };
     if (const auto* f = std::get_if<DrawFill>(&item))
-        return toByte(f->color.a) == 255 ? surelyPainted({f->x, f->y, f->w, f->h}) : SDL_Rect{};
+        return toByte(f->color.a) == 255 ? one(surelyPainted({f->x, f->y, f->w, f->h}))
+                                         : std::vector<SDL_Rect>{};
     const auto* d = std::get_if<DrawImage>(&item);
     if (!d || toByte(d->tint.a) != 255) return {};
     if (d->texture.empty()) {
         const auto box = uprightBox(d->quad);
-        return box ? surelyPainted(*box) : SDL_Rect{};
+        return box ? one(surelyPainted(*box)) : std::vector<SDL_Rect>{};
     }
     // Made, when it is to be drawn, by geometryOf(); one not made hides nothing.
     SDL_Texture* t = textures_.find(*d);
     int tw = 0, th = 0;
     if (!sizeOf(t, tw, th)) return {};
     const auto box = pictureBox(*d, tw, th);
-    if (!box) return {};
+    const SDL_Rect largest = TextureCache::opaqueTexels(t);
+    if (!box || isEmpty(largest)) return {};
     const SDL_Rect painted = surelyPainted(*box);
-    const SDL_Rect o = TextureCache::opaqueTexels(t);
-    if (isEmpty(o)) return {};
     // At the picture's own edge its opaque pixels reach as far as it is drawn. Within it, a pixel at
     // the rim of the opaque part is filtered with its see-through neighbours: a texel in, and a pixel
     // more for the renderers' rounding.
@@ -294,9 +303,16 @@ SDL_Rect DrawListPainter::opaquePixels(const DrawItem& item) {
         return std::pair{first, std::max(first, end)};
     };
     const bool mirrored = d->quad.p[1].x < d->quad.p[0].x, upsideDown = d->quad.p[0].y < d->quad.p[3].y;
-    const auto [x0, x1] = side(o.x, o.w, tw, box->x, box->w, mirrored, painted.x, painted.w);
-    const auto [y0, y1] = side(o.y, o.h, th, box->y, box->h, upsideDown, painted.y, painted.h);
-    return {x0, y0, x1 - x0, y1 - y0};
+    std::vector<SDL_Rect> rects;
+    auto add = [&](const SDL_Rect& o) {
+        const auto [x0, x1] = side(o.x, o.w, tw, box->x, box->w, mirrored, painted.x, painted.w);
+        const auto [y0, y1] = side(o.y, o.h, th, box->y, box->h, upsideDown, painted.y, painted.h);
+        if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    };
+    add(largest);
+    for (const SDL_Rect& o : TextureCache::opaqueBands(t))
+        add(o);
+    return rects;
 }
 
 void DrawListPainter::item(const DrawItem& item) {

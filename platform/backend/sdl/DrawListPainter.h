@@ -53,7 +53,9 @@ class DrawListPainter {
     // Where each item of a list paints, and the pixels it surely paints opaque.
     struct Geometry {
         std::vector<SDL_FRect> boxes;
-        std::vector<SDL_Rect> opaque;
+        std::vector<std::vector<SDL_Rect>> opaque;
+        // Whether item i hides all of `r`.
+        bool hides(std::size_t i, const SDL_Rect& r) const;
     };
     // The pictures of the first `under` items, which the base shows, are neither made nor kept.
     Geometry geometryOf(const DrawList& list, std::size_t under = 0);
@@ -62,8 +64,9 @@ class DrawListPainter {
     // most `splits` times.
     void paintArea(const DrawList& list, const SDL_Rect& area, const Geometry& g, const Base& base,
                    int& splits);
-    // The pixels the item surely paints with opaque pixels; empty for none.
-    SDL_Rect opaquePixels(const DrawItem& item);
+    // Rectangles of the pixels the item surely paints with opaque pixels, the largest first; none
+    // for none.
+    std::vector<SDL_Rect> opaquePixels(const DrawItem& item);
     void clipTo(const SDL_Rect& clip);
     void endFrame(const DrawList& list, std::size_t under = 0);
     void item(const DrawItem& item);

@@ -72,6 +72,41 @@ SDL_Rect opaqueRect(SDL_Surface* surface) {
     return x0 < x1 && y0 < y1 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{};
 }
 
+// For a large picture, beside its largest opaque rectangle, the widest run of columns opaque through
+// each of a few bands of its rows: a layer of hills is opaque under its outline, which no one
+// rectangle holds. Runs under a quarter of the width, and those the largest rectangle holds, are
+// left out.
+std::vector<SDL_Rect> opaqueBands(SDL_Surface* surface, const SDL_Rect& largest) {
+    constexpr int kBands = 12, kLargeSide = 256;
+    std::vector<SDL_Rect> bands;
+    const Uint32 opaque = surface->format->Amask;
+    const int w = surface->w, h = surface->h;
+    if (!opaque || surface->format->BytesPerPixel != 4 || w < kLargeSide || h < kLargeSide) return bands;
+    std::vector<char> through(static_cast<std::size_t>(w));
+    for (int b = 0; b < kBands; ++b) {
+        const int y0 = h * b / kBands, y1 = h * (b + 1) / kBands;
+        std::fill(through.begin(), through.end(), 1);
+        for (int y = y0; y < y1; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                              y * surface->pitch);
+            for (int x = 0; x < w; ++x)
+                through[std::size_t(x)] &= (row[x] & opaque) == opaque;
+        }
+        int best = 0, bestFrom = 0;
+        for (int x = 0, from = 0; x <= w; ++x)
+            if (x == w || !through[std::size_t(x)]) {
+                if (x - from > best) best = x - from, bestFrom = from;
+                from = x + 1;
+            }
+        const SDL_Rect run{bestFrom, y0, best, y1 - y0};
+        SDL_Rect inLargest{};
+        if (best >= w / 4 &&
+            !(SDL_IntersectRect(&run, &largest, &inLargest) && SDL_RectEquals(&run, &inLargest)))
+            bands.push_back(run);
+    }
+    return bands;
+}
+
 // Whether `holds` is true of some index of [first, end).
 template <class Holds> bool any(int first, int end, Holds holds) {
     for (int i = first; i < end; ++i)
@@ -164,6 +199,7 @@ PictureMaker::Raster PictureMaker::make(const Key& key) {
     if (auto kept = disk_ && height ? disk_->find(*bytes, height) : std::nullopt) {
         r.surface = Pixels(kept->surface, SDL_FreeSurface);
         r.opaque = kept->opaque, r.visible = visibleRect(kept->surface);
+        r.opaqueBands = opaqueBands(kept->surface, r.opaque);
         return r;
     }
     SDL_RWops* data = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
@@ -174,6 +210,7 @@ PictureMaker::Raster PictureMaker::make(const Key& key) {
         return r;
     }
     r.opaque = opaqueRect(r.surface.get()), r.visible = visibleRect(r.surface.get());
+    r.opaqueBands = opaqueBands(r.surface.get(), r.opaque);
     // Written after the rasters that are waited for: the texture needs no file.
     if (disk_ && height)
         workers_.run([disk = disk_, bytes = *bytes, height,

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -25,9 +26,10 @@ class PictureMaker {
     using Pixels = std::shared_ptr<SDL_Surface>; // freed by the last of the upload and the disk copy
     struct Raster {
         Pixels surface;
-        SDL_Rect opaque{};  // pixels all opaque
-        SDL_Rect visible{}; // the pixels not wholly see-through lie within
-        std::string why;    // why there is no surface
+        SDL_Rect opaque{};                 // pixels all opaque
+        std::vector<SDL_Rect> opaqueBands; // more of them, in bands of rows (see opaqueBands)
+        SDL_Rect visible{};                // the pixels not wholly see-through lie within
+        std::string why;                   // why there is no surface
     };
 
     // Rasters come from `disk` when it holds them, and go into it when made. With no `threads` each

@@ -21,6 +21,7 @@ constexpr int kMinHeight = 8, kMaxHeight = 4096;
 // What a texture of this cache knows of its pixels, kept as its user data.
 struct TexelRects {
     SDL_Rect opaque, visible;
+    std::vector<SDL_Rect> opaqueBands;
 };
 
 } // namespace
@@ -28,6 +29,11 @@ struct TexelRects {
 SDL_Rect TextureCache::opaqueTexels(SDL_Texture* texture) {
     const auto* r = static_cast<const TexelRects*>(SDL_GetTextureUserData(texture));
     return r ? r->opaque : SDL_Rect{};
+}
+
+std::vector<SDL_Rect> TextureCache::opaqueBands(SDL_Texture* texture) {
+    const auto* r = static_cast<const TexelRects*>(SDL_GetTextureUserData(texture));
+    return r ? r->opaqueBands : std::vector<SDL_Rect>{};
 }
 
 SDL_Rect TextureCache::visibleTexels(SDL_Texture* texture) {
@@ -99,7 +105,8 @@ void TextureCache::uploadMade() {
 
 SDL_Texture* TextureCache::upload(const Key& key, PictureMaker::Raster r) {
     SDL_Texture* texture = r.surface ? SDL_CreateTextureFromSurface(renderer_, r.surface.get()) : nullptr;
-    if (texture) SDL_SetTextureUserData(texture, new TexelRects{r.opaque, r.visible});
+    if (texture)
+        SDL_SetTextureUserData(texture, new TexelRects{r.opaque, r.visible, std::move(r.opaqueBands)});
     if (!texture && r.why.empty()) r.why = SDL_GetError();
     if (!texture) {
         if (failed_.insert(key.first).second)

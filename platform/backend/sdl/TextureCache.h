@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -56,6 +57,9 @@ class TextureCache {
     // The rectangle of a picture this cache made whose pixels are all opaque; empty for none (and
     // for other textures).
     static SDL_Rect opaqueTexels(SDL_Texture* texture);
+    // More rectangles of its pixels all opaque, in bands of rows, for a large picture (see
+    // PictureMaker::Raster).
+    static std::vector<SDL_Rect> opaqueBands(SDL_Texture* texture);
     // The smallest rectangle of a picture this cache made that holds every pixel not wholly see-through;
     // the whole picture for other textures.
     static SDL_Rect visibleTexels(SDL_Texture* texture);
