@@ -159,6 +159,11 @@ TEST_F(HiddenPixels, LayersAtWholePixelsMeetWithoutSeamsAndMoveByWholePixels) {
         whole.keep("whole-pixel-layers-" + std::to_string(i) + ".png");
         EXPECT_EQ(count(whole, kMagenta), 0) << "a pixel left unpainted";
         EXPECT_EQ(count(whole, kFill), 0) << "a seam between copies";
+        int seam = 0; // the copies' edges are part covered: no trace of the fill under them
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 320; ++x)
+                seam += !near(whole.pixel(x, y), kSky, 1);
+        EXPECT_EQ(seam, 0);
         EXPECT_TRUE(near(whole.pixel(160, 5), kSky));
         EXPECT_TRUE(near(whole.pixel(160, 195), kHill));
         if (i > 0) {

@@ -107,6 +107,26 @@ std::vector<SDL_Rect> opaqueBands(SDL_Surface* surface, const SDL_Rect& largest)
     return bands;
 }
 
+// Art that runs to a picture's edge ends in a part-covered row or column when the raster's size is
+// rounded up. Drawn at whole pixels, copies side by side would show what lies beneath through it, a
+// seam: where the pixel inside is opaque, the edge pixel takes its colour (its own, part covered,
+// is rounded off).
+void wholeEdges(SDL_Surface* surface) {
+    const Uint32 opaque = surface->format->Amask;
+    const int w = surface->w, h = surface->h;
+    if (!opaque || surface->format->BytesPerPixel != 4 || w < 2 || h < 2) return;
+    auto at = [&](int x, int y) -> Uint32& {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+    };
+    auto mend = [&](Uint32& edge, Uint32 inside) {
+        if ((inside & opaque) == opaque && (edge & opaque) != 0) edge = inside;
+    };
+    for (int y = 0; y < h; ++y)
+        mend(at(0, y), at(1, y)), mend(at(w - 1, y), at(w - 2, y));
+    for (int x = 0; x < w; ++x)
+        mend(at(x, 0), at(x, 1)), mend(at(x, h - 1), at(x, h - 2));
+}
+
 // Whether `holds` is true of some index of [first, end).
 template <class Holds> bool any(int first, int end, Holds holds) {
     for (int i = first; i < end; ++i)
@@ -147,7 +167,8 @@ PictureMaker::PictureMaker(const AssetStore& assets, const RasterCache* disk, un
     : assets_(assets), disk_(disk), workers_(threads) {}
 
 PictureMaker::Key PictureMaker::keyOf(const std::string& path, float pixelHeight, bool pixelSnap) {
-    return {path, isSvg(path) ? TextureCache::rasterHeight(pixelHeight, pixelSnap) : 0};
+    const bool svg = isSvg(path);
+    return {path, svg ? TextureCache::rasterHeight(pixelHeight, pixelSnap) : 0, svg && pixelSnap};
 }
 
 bool PictureMaker::shows(const DrawImage& d, const DrawList& list) {
@@ -190,13 +211,14 @@ PictureMaker::Raster PictureMaker::take(const Key& key) {
 }
 
 PictureMaker::Raster PictureMaker::make(const Key& key) {
-    const std::string& path = key.first;
-    const int height = key.second;
+    const std::string& path = key.path;
+    const int height = key.height;
     const auto bytes = assets_.readText(path);
     Raster r;
     r.why = bytes ? readable(path, *bytes) : "cannot read the file";
     if (!r.why.empty()) return r;
-    if (auto kept = disk_ && height ? disk_->find(*bytes, height) : std::nullopt) {
+    const bool whole = key.wholePixels;
+    if (auto kept = disk_ && height ? disk_->find(*bytes, height, whole) : std::nullopt) {
         r.surface = Pixels(kept->surface, SDL_FreeSurface);
         r.opaque = kept->opaque, r.visible = visibleRect(kept->surface);
         r.opaqueBands = opaqueBands(kept->surface, r.opaque);
@@ -209,12 +231,13 @@ PictureMaker::Raster PictureMaker::make(const Key& key) {
         r.why = IMG_GetError(); // this thread's
         return r;
     }
+    if (whole) wholeEdges(r.surface.get());
     r.opaque = opaqueRect(r.surface.get()), r.visible = visibleRect(r.surface.get());
     r.opaqueBands = opaqueBands(r.surface.get(), r.opaque);
     // Written after the rasters that are waited for: the texture needs no file.
     if (disk_ && height)
-        workers_.run([disk = disk_, bytes = *bytes, height,
-                      raster = r] { disk->keep(bytes, height, raster.surface.get(), raster.opaque); },
+        workers_.run([disk = disk_, bytes = *bytes, height, whole,
+                      raster = r] { disk->keep(bytes, height, raster.surface.get(), raster.opaque, whole); },
                      false);
     return r;
 }

@@ -22,7 +22,12 @@ class AssetStore;
 // that will show them is still being made, and those a frame does not show while it is painted.
 class PictureMaker {
   public:
-    using Key = std::pair<std::string, int>;     // path, raster height (0: the picture's own size)
+    struct Key {
+        std::string path;
+        int height = 0;           // of the raster; 0: the picture's own size
+        bool wholePixels = false; // made to be drawn at whole pixels: its edges are kept whole
+        auto operator<=>(const Key&) const = default;
+    };
     using Pixels = std::shared_ptr<SDL_Surface>; // freed by the last of the upload and the disk copy
     struct Raster {
         Pixels surface;

@@ -60,8 +60,9 @@ std::uint64_t sealOf(Header h, const void* pixels, std::size_t size) {
     return hashOf(&h, sizeof h, checksumOf(pixels, size));
 }
 
-std::uint64_t keyOf(const std::string& bytes, int height) {
-    return hashOf(bytes.data(), bytes.size(), std::uint64_t(height) << 32 | sizeof(Header));
+std::uint64_t keyOf(const std::string& bytes, int height, bool wholePixels) {
+    return hashOf(bytes.data(), bytes.size(),
+                  std::uint64_t(height) << 32 | std::uint64_t(wholePixels) << 31 | sizeof(Header));
 }
 
 bool readAll(int fd, void* data, std::size_t size) {
@@ -103,9 +104,10 @@ std::string RasterCache::pathFor(std::uint64_t key) const {
     return folder_ + "/" + name;
 }
 
-std::optional<RasterCache::Raster> RasterCache::find(const std::string& bytes, int height) const {
+std::optional<RasterCache::Raster> RasterCache::find(const std::string& bytes, int height,
+                                                     bool wholePixels) const {
     if (folder_.empty()) return std::nullopt;
-    const std::uint64_t key = keyOf(bytes, height);
+    const std::uint64_t key = keyOf(bytes, height, wholePixels);
     const std::string path = pathFor(key);
     const int fd = openEntry(path);
     if (fd < 0) return std::nullopt;
@@ -152,13 +154,14 @@ std::optional<RasterCache::Raster> RasterCache::readEntry(int fd, std::uint64_t 
     return Raster{s, {h.opaque[0], h.opaque[1], h.opaque[2], h.opaque[3]}};
 }
 
-void RasterCache::keep(const std::string& bytes, int height, SDL_Surface* surface, SDL_Rect opaque) const {
+void RasterCache::keep(const std::string& bytes, int height, SDL_Surface* surface, SDL_Rect opaque,
+                       bool wholePixels) const {
     if (folder_.empty() || surface->format->BytesPerPixel != 4 || surface->pitch != surface->w * 4) return;
     std::error_code e;
     fs::create_directories(folder_, e);
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
-    h.key = keyOf(bytes, height);
+    h.key = keyOf(bytes, height, wholePixels);
     h.format = surface->format->format;
     h.w = std::uint32_t(surface->w), h.h = std::uint32_t(surface->h);
     h.opaque[0] = opaque.x, h.opaque[1] = opaque.y, h.opaque[2] = opaque.w, h.opaque[3] = opaque.h;

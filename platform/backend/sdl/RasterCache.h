@@ -7,11 +7,11 @@
 
 namespace eng {
 
-// Rasterised pictures kept on disk between runs, keyed by the picture file's bytes and the raster
-// height, so that a start shows its art without rasterising it again. A missing, changed or
-// damaged entry reads as none, and the picture is rasterised and kept again; a folder that cannot
-// be written keeps nothing. The folder is trimmed to its oldest-used entries' expense when it grows
-// past a limit.
+// Rasterised pictures kept on disk between runs, keyed by the picture file's bytes, the raster
+// height and whether it was made to be drawn at whole pixels (see PictureMaker), so that a start shows its
+// art without rasterising it again. A missing, changed or damaged entry reads as none, and the picture is
+// rasterised and kept again; a folder that cannot be written keeps nothing. The folder is trimmed to its
+// oldest-used entries' expense when it grows past a limit.
 class Log;
 
 class RasterCache {
@@ -27,8 +27,9 @@ class RasterCache {
         SDL_Surface* surface = nullptr; // the caller's to free
         SDL_Rect opaque{};              // pixels all opaque
     };
-    std::optional<Raster> find(const std::string& bytes, int height) const;
-    void keep(const std::string& bytes, int height, SDL_Surface* surface, SDL_Rect opaque) const;
+    std::optional<Raster> find(const std::string& bytes, int height, bool wholePixels = false) const;
+    void keep(const std::string& bytes, int height, SDL_Surface* surface, SDL_Rect opaque,
+              bool wholePixels = false) const;
     // Removes what a killed writer left (a minute old), and the oldest-used entries while the
     // folder holds more than kMaxBytes. Looks at every entry: a window's start does it once its first
     // frame is shown.

@@ -109,8 +109,8 @@ SDL_Texture* TextureCache::upload(const Key& key, PictureMaker::Raster r) {
         SDL_SetTextureUserData(texture, new TexelRects{r.opaque, r.visible, std::move(r.opaqueBands)});
     if (!texture && r.why.empty()) r.why = SDL_GetError();
     if (!texture) {
-        if (failed_.insert(key.first).second)
-            engine_.log.line("render: cannot draw the picture " + key.first + " (" + r.why + ")");
+        if (failed_.insert(key.path).second)
+            engine_.log.line("render: cannot draw the picture " + key.path + " (" + r.why + ")");
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
