@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace eng {
 
@@ -8,7 +9,27 @@ namespace eng {
 // From the call on, every block of a quarter megabyte or more is mapped on its own, so freeing it
 // gives it back at once; call it before the window opens.
 void mapLargeBlocks();
+// Until mapLargeBlocks() is called again, large blocks come from the heap too, and what is freed
+// stays in it (returnFreedMemory() gives it back).
+void keepLargeBlocks();
 // Gives back what lies freed in the heap; a fraction of a millisecond on a game's heap.
 void returnFreedMemory();
+
+// Heap pages touched ahead of a burst of large blocks, while large blocks are kept (a window's first
+// frame: the GL driver clears each picture's copy before filling it, and fresh pages cost a fault
+// each, some milliseconds for a screen of layers). Touched by reserve(), best while the thread would
+// wait anyway; taken by the blocks allocated after release().
+class HeapAhead {
+  public:
+    HeapAhead() = default;
+    HeapAhead(const HeapAhead&) = delete;
+    HeapAhead& operator=(const HeapAhead&) = delete;
+    ~HeapAhead() { release(); }
+    void reserve(std::size_t bytes);
+    void release();
+
+  private:
+    void* block_ = nullptr;
+};
 
 } // namespace eng
