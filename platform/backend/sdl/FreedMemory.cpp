@@ -40,19 +40,19 @@ void returnFreedMemory() {
 #endif
 }
 
-void HeapAhead::reserve(std::size_t bytes) {
+void HeapAhead::reserve(std::size_t bytes, const std::function<bool()>& enough) {
     release();
 #if defined(__GLIBC__)
     // Beyond the threshold a block would be mapped on its own, and its pages go with it.
     bytes = std::min(bytes, kLargestKept - 4096);
     auto* block = static_cast<volatile char*>(bytes ? std::malloc(bytes) : nullptr);
     if (!block) return;
-    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
-    for (std::size_t at = 0; at < bytes; at += page)
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE)), pagesBetweenAsking = 64;
+    for (std::size_t at = 0; at < bytes && !(at % (page * pagesBetweenAsking) == 0 && enough()); at += page)
         block[at] = 0;
     block_ = const_cast<char*>(block);
 #else
-    (void)bytes;
+    (void)bytes, (void)enough;
 #endif
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 
 namespace eng {
 
@@ -17,15 +18,15 @@ void returnFreedMemory();
 
 // Heap pages touched ahead of a burst of large blocks, while large blocks are kept (a window's first
 // frame: the GL driver clears each picture's copy before filling it, and fresh pages cost a fault
-// each, some milliseconds for a screen of layers). Touched by reserve(), best while the thread would
-// wait anyway; taken by the blocks allocated after release().
+// each, some milliseconds for a screen of layers). Touched by reserve() until `enough` says so, best
+// while the thread would wait anyway; taken by the blocks allocated after release().
 class HeapAhead {
   public:
     HeapAhead() = default;
     HeapAhead(const HeapAhead&) = delete;
     HeapAhead& operator=(const HeapAhead&) = delete;
     ~HeapAhead() { release(); }
-    void reserve(std::size_t bytes);
+    void reserve(std::size_t bytes, const std::function<bool()>& enough);
     void release();
 
   private:

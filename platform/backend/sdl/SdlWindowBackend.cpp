@@ -102,10 +102,10 @@ bool SdlWindowBackend::makeRenderer(Engine& engine) {
     const auto shown = pictures_->start(
         engine.drawList(), [](const PictureMaker::Key&) { return false; }, true);
     // While the GL driver still loads (beside this thread), the frame's labels are rendered and the
-    // heap for its pictures' copies is touched.
+    // heap for its pictures' copies is touched (no longer than the loading lasts).
     labels_->renderAhead(engine.drawList());
     HeapAhead heap;
-    heap.reserve(rasterBytes(engine, shown));
+    heap.reserve(rasterBytes(engine, shown), [this] { return !drivers_ || drivers_->loaded(); });
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     drivers_.reset();
