@@ -222,8 +222,9 @@ TEST_F(WindowTest, OnceTheFirstFrameIsShownLargeBlocksAreMappedOnTheirOwnAgain) 
     q.engine.runFrame(1.0f / 60);
     backend->present(q.engine);
     ASSERT_TRUE(q.engine.log.contains("window: first frame after "));
+    // Larger than any block the small frames of these tests freed, which the heap would hand out first.
     const std::size_t mapped = mallinfo2().hblks;
-    auto* block = static_cast<volatile char*>(std::malloc(1 << 20));
+    auto* block = static_cast<volatile char*>(std::malloc(16 << 20));
     block[0] = 1; // kept, not left out by the compiler
     EXPECT_EQ(mallinfo2().hblks, mapped + 1) << "so that, freed, it goes back to the system at once";
     std::free(const_cast<char*>(block));
