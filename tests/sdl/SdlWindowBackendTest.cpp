@@ -9,9 +9,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
@@ -208,27 +205,6 @@ TEST_F(WindowTest, ThePictureCacheIsTidiedOnceTheFirstFrameIsShown) {
     backend->present(q.engine);
     backend.reset(); // the tidying done
     EXPECT_FALSE(std::filesystem::exists(stale));
-}
-
-// Until then they stay in the heap, for the first frame's pictures.
-TEST_F(WindowTest, OnceTheFirstFrameIsShownLargeBlocksAreMappedOnTheirOwnAgain) {
-#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "glibc's own allocator only";
-#else
-    EnvVar video("SDL_VIDEODRIVER", "dummy");
-    auto backend = eng::openWindow(q.engine, {320, 200, false});
-    ASSERT_TRUE(backend);
-    ASSERT_TRUE(backend->pollEvents(q.engine));
-    q.engine.runFrame(1.0f / 60);
-    backend->present(q.engine);
-    ASSERT_TRUE(q.engine.log.contains("window: first frame after "));
-    // Larger than any block the small frames of these tests freed, which the heap would hand out first.
-    const std::size_t mapped = mallinfo2().hblks;
-    auto* block = static_cast<volatile char*>(std::malloc(16 << 20));
-    block[0] = 1; // kept, not left out by the compiler
-    EXPECT_EQ(mallinfo2().hblks, mapped + 1) << "so that, freed, it goes back to the system at once";
-    std::free(const_cast<char*>(block));
-#endif
 }
 
 TEST_F(WindowTest, AFirstSceneThatIsRefusedIsReportedOnce) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace eng {
 
@@ -8,18 +9,18 @@ namespace eng {
 // pictures of megabytes at a time. These give such memory back to the system.
 
 // From the call on, every block of a quarter megabyte or more is mapped on its own, so freeing it
-// gives it back at once; call it before the window opens.
+// gives it back at once, and freed memory at the heap's end goes back too; call it before the window
+// opens.
 void mapLargeBlocks();
-// Until mapLargeBlocks() is called again, large blocks come from the heap too, and what is freed
-// stays in it (returnFreedMemory() gives it back).
-void keepLargeBlocks();
 // Gives back what lies freed in the heap; a fraction of a millisecond on a game's heap.
 void returnFreedMemory();
 
-// Heap pages touched ahead of a burst of large blocks, while large blocks are kept (a window's first
-// frame: the GL driver clears each picture's copy before filling it, and fresh pages cost a fault
-// each, some milliseconds for a screen of layers). Touched by reserve() until `enough` says so, best
-// while the thread would wait anyway; taken by the blocks allocated after release().
+// Heap pages touched ahead of a burst of large blocks (a window's first frame: the GL driver clears
+// each picture's copy before filling it, and fresh pages cost a fault each, some milliseconds for a
+// screen of layers). Touched by reserve() until `enough` says so, best while the thread would wait
+// anyway; the large blocks allocated after release() take them, since the C library hands out a
+// freed block that fits before it maps a new one. From reserve() until mapLargeBlocks() again, the
+// heap's freed end is not given back at once.
 class HeapAhead {
   public:
     HeapAhead() = default;
@@ -30,7 +31,7 @@ class HeapAhead {
     void release();
 
   private:
-    void* block_ = nullptr;
+    std::vector<void*> pieces_; // each below the size mapped on its own, so in the heap, side by side
 };
 
 } // namespace eng

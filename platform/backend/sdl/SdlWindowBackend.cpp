@@ -96,8 +96,6 @@ std::size_t rasterBytes(Engine& engine, const std::set<PictureMaker::Key>& keys)
 // Made at the first frame rather than with the window: making it is the longest wait of a start, and
 // the pictures the frame shows are made meanwhile.
 bool SdlWindowBackend::makeRenderer(Engine& engine) {
-    // Until the frame is shown the rasters, once copied, are not handed back one by one.
-    keepLargeBlocks();
     // Only what the frame shows: the rest would only slow the renderer down.
     const auto shown = pictures_->start(
         engine.drawList(), [](const PictureMaker::Key&) { return false; }, true);
@@ -227,7 +225,7 @@ void SdlWindowBackend::present(Engine& engine) {
         engine.log.line("window: first frame after " + std::to_string(ms.count()) + " ms");
         mixer_.open(); // after the first picture: the sound device can take a while to open
         labels_->forgetAhead();
-        mapLargeBlocks(); // again: what the frame freed goes back below
+        mapLargeBlocks(); // again, after the heap kept for the frame: what it freed goes back below
         tidying_ = Alongside([this] { rasters_.tidy(); });
     }
     painter_->uploadMade();
