@@ -73,11 +73,12 @@ struct QuietEngine {
 // A surface the size of a window, drawn by the backend's painter through the software renderer.
 class SoftwareTarget {
   public:
-    SoftwareTarget(eng::Engine& engine, int w, int h) {
+    // Labels come from `labels` when given.
+    SoftwareTarget(eng::Engine& engine, int w, int h, eng::LabelRenderer* labels = nullptr) {
         TTF_Init();
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        painter_ = std::make_unique<eng::DrawListPainter>(renderer_, engine);
+        painter_ = std::make_unique<eng::DrawListPainter>(renderer_, engine, nullptr, nullptr, labels);
     }
     ~SoftwareTarget() {
         painter_.reset();

@@ -11,8 +11,8 @@
 namespace eng {
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk,
-                                 PictureMaker* pictures)
-    : renderer_(renderer), textures_(renderer, engine, disk, pictures), texts_(renderer, engine) {}
+                                 PictureMaker* pictures, LabelRenderer* labels)
+    : renderer_(renderer), textures_(renderer, engine, disk, pictures), texts_(renderer, engine, labels) {}
 
 namespace {
 

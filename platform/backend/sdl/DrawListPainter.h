@@ -20,9 +20,10 @@ struct PaintBase {
 // Draws a frame's draw list on one SDL renderer, back to front, keeping the renderer's textures.
 class DrawListPainter {
   public:
-    // Pictures come from `disk` when it holds them, made by `pictures` when given (see TextureCache).
+    // Pictures come from `disk` when it holds them, made by `pictures` when given (see TextureCache);
+    // labels rendered by `labels` when given (see TextCache).
     DrawListPainter(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk = nullptr,
-                    PictureMaker* pictures = nullptr);
+                    PictureMaker* pictures = nullptr, LabelRenderer* labels = nullptr);
     // Clears the target and draws the list, scaled to the target when their sizes differ.
     void paint(const DrawList& list);
     using Base = PaintBase;

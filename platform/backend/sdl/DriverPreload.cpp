@@ -66,7 +66,12 @@ std::vector<std::string> driverFolders(void* mesaGlx) {
 
 DriverPreload::DriverPreload() {
     if (!loadsMesaSoftwareGl()) return;
+    loaded_ = false;
     loading_ = Alongside([this] {
+        struct Done {
+            std::atomic<bool>& loaded;
+            ~Done() { loaded = true; }
+        } done{loaded_};
         // The same libraries SDL and Mesa open, by the same names, so that theirs are found loaded.
         for (const char* name : {"libGL.so.1", "libGLX_mesa.so.0"})
             if (void* h = dlopen(name, RTLD_NOW | RTLD_LOCAL)) handles_.push_back(h);

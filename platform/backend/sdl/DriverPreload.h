@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/backend/sdl/Alongside.h"
 
+#include <atomic>
 #include <vector>
 
 namespace eng {
@@ -19,8 +20,11 @@ class DriverPreload {
 
     // Waits for the loading and lets go of this hold on the libraries (the renderer holds its own).
     void release();
+    // Whether the loading is over (or there was none): a renderer made now waits for nothing.
+    bool loaded() const { return loaded_; }
 
   private:
+    std::atomic<bool> loaded_ = true;
     Alongside loading_;
     std::vector<void*> handles_;
 };

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -44,7 +45,8 @@ std::unique_ptr<Backend> openWindow(Engine& engine, const WindowOptions& options
 
 SdlWindowBackend::SdlWindowBackend(Engine& engine)
     : rasters_(RasterCache::defaultFolder(), &engine.log),
-      pictures_(std::make_unique<PictureMaker>(engine.assets(), &rasters_)), mixer_(engine) {}
+      pictures_(std::make_unique<PictureMaker>(engine.assets(), &rasters_)),
+      labels_(std::make_unique<LabelRenderer>(engine)), mixer_(engine) {}
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"); // the first tap into the window counts
@@ -77,16 +79,37 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::open(Engine& engine, const W
     return b;
 }
 
+namespace {
+
+// About the bytes of the rasters of these pictures: as tall as their key, as wide as their shape.
+std::size_t rasterBytes(Engine& engine, const std::set<PictureMaker::Key>& keys) {
+    std::size_t bytes = 0;
+    for (const auto& [path, height] : keys)
+        if (height > 0)
+            bytes += 4 * std::size_t(height) *
+                     std::size_t(std::ceil(double(height) * engine.assets().pictureAspect(path)));
+    return bytes;
+}
+
+} // namespace
+
 // Made at the first frame rather than with the window: making it is the longest wait of a start, and
 // the pictures the frame shows are made meanwhile.
 bool SdlWindowBackend::makeRenderer(Engine& engine) {
     // Only what the frame shows: the rest would only slow the renderer down.
-    pictures_->start(
+    const auto shown = pictures_->start(
         engine.drawList(), [](const PictureMaker::Key&) { return false; }, true);
+    // While the GL driver still loads (beside this thread), the frame's labels are rendered and the
+    // heap for its pictures' copies is touched (no longer than the loading lasts).
+    labels_->renderAhead(engine.drawList());
+    HeapAhead heap;
+    heap.reserve(rasterBytes(engine, shown), [this] { return !drivers_ || drivers_->loaded(); });
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     drivers_.reset();
+    heap.release();
     if (!renderer_) {
+        mapLargeBlocks();
         refuse(engine, "cannot draw in the window", SDL_GetError());
         failed_ = true;
         return false;
@@ -97,7 +120,8 @@ bool SdlWindowBackend::makeRenderer(Engine& engine) {
     if (areas_) engine.log.line("window: software GL, each frame shows only its changed areas");
     // Shown areas are copied at once, with no swap that waits for the display.
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !areas_;
-    painter_ = std::make_unique<DrawListPainter>(renderer_, engine, &rasters_, pictures_.get());
+    painter_ =
+        std::make_unique<DrawListPainter>(renderer_, engine, &rasters_, pictures_.get(), labels_.get());
     compositor_ = std::make_unique<FrameCompositor>(renderer_, areas_.get());
     updateScreen(engine);
     return true;
@@ -107,6 +131,7 @@ SdlWindowBackend::~SdlWindowBackend() {
     tidying_.join();
     compositor_.reset();
     painter_.reset();
+    labels_.reset(); // its fonts close before SDL_ttf does
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (ttf_) TTF_Quit();
@@ -167,7 +192,8 @@ bool SdlWindowBackend::pollEvents(Engine& engine) {
             break;
         case SDL_RENDER_DEVICE_RESET: // the textures are gone with the device
             compositor_->forget();
-            painter_ = std::make_unique<DrawListPainter>(renderer_, engine, &rasters_, pictures_.get());
+            painter_ = std::make_unique<DrawListPainter>(renderer_, engine, &rasters_, pictures_.get(),
+                                                         labels_.get());
             break;
         default:
             for (const PointerInput& p : pointer_.translate(e, frame_))
@@ -198,6 +224,8 @@ void SdlWindowBackend::present(Engine& engine) {
             std::chrono::steady_clock::now() - processStart);
         engine.log.line("window: first frame after " + std::to_string(ms.count()) + " ms");
         mixer_.open(); // after the first picture: the sound device can take a while to open
+        labels_->forgetAhead();
+        mapLargeBlocks(); // again, after the heap kept for the frame: what it freed goes back below
         tidying_ = Alongside([this] { rasters_.tidy(); });
     }
     painter_->uploadMade();

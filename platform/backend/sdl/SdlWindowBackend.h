@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/DrawListPainter.h"
 #include "platform/backend/sdl/DriverPreload.h"
 #include "platform/backend/sdl/FrameCompositor.h"
+#include "platform/backend/sdl/LabelRenderer.h"
 #include "platform/backend/sdl/Mixer.h"
 #include "platform/backend/sdl/PointerEvents.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -44,6 +45,7 @@ class SdlWindowBackend : public Backend {
     bool vsync_ = false;
     RasterCache rasters_;
     std::unique_ptr<PictureMaker> pictures_; // after the rasters it keeps, before the painter using it
+    std::unique_ptr<LabelRenderer> labels_;  // before the painter using it
     std::unique_ptr<DrawListPainter> painter_;
     std::unique_ptr<AreaPresenter> areas_;
     std::unique_ptr<FrameCompositor> compositor_;
