@@ -84,10 +84,10 @@ namespace {
 // About the bytes of the rasters of these pictures: as tall as their key, as wide as their shape.
 std::size_t rasterBytes(Engine& engine, const std::set<PictureMaker::Key>& keys) {
     std::size_t bytes = 0;
-    for (const auto& [path, height] : keys)
-        if (height > 0)
-            bytes += 4 * std::size_t(height) *
-                     std::size_t(std::ceil(double(height) * engine.assets().pictureAspect(path)));
+    for (const auto& key : keys)
+        if (key.height > 0)
+            bytes += 4 * std::size_t(key.height) *
+                     std::size_t(std::ceil(double(key.height) * engine.assets().pictureAspect(key.path)));
     return bytes;
 }
 
