@@ -5,14 +5,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <variant>
 
 namespace eng {
 
+namespace {
+
+// One white texel, to draw fills as copies with; none on the software renderer, which fills as fast.
+SDL_Texture* whiteTexel(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "software") == 0) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 white = 0xffffffff;
+    if (t && SDL_UpdateTexture(t, nullptr, &white, 4) != 0) SDL_DestroyTexture(t), t = nullptr;
+    return t;
+}
+
+} // namespace
+
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, Engine& engine, const RasterCache* disk,
                                  PictureMaker* pictures, LabelRenderer* labels)
-    : renderer_(renderer), textures_(renderer, engine, disk, pictures), texts_(renderer, engine, labels) {}
+    : renderer_(renderer), textures_(renderer, engine, disk, pictures), texts_(renderer, engine, labels),
+      white_(whiteTexel(renderer), SDL_DestroyTexture) {}
 
 namespace {
 
@@ -180,10 +196,8 @@ void DrawListPainter::paintArea(const DrawList& list, const SDL_Rect& area, cons
         SDL_SetTextureBlendMode(base.texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer_, base.texture, &area, &area);
     } else {
-        const SDL_Color clear = toSdlColor(list.clear);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderFillRect(renderer_, &area);
+        solidRect({float(area.x), float(area.y), float(area.w), float(area.h)}, toSdlColor(list.clear),
+                  false);
     }
     for (std::size_t i = first; i < list.items.size(); ++i) {
         // Only the pixels the item may touch: a picture's see-through rows and columns are left out.
@@ -364,12 +378,22 @@ SDL_FRect DrawListPainter::bounds(const DrawItem& item, int width, int height) {
     return boxOf(l.points.data(), int(l.points.size()), std::max(l.startWidth, l.endWidth));
 }
 
+void DrawListPainter::solidRect(const SDL_FRect& r, SDL_Color c, bool blended) {
+    if (white_) {
+        SDL_SetTextureBlendMode(white_.get(), blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(white_.get(), c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(white_.get(), c.a);
+        SDL_RenderCopyF(renderer_, white_.get(), nullptr, &r);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
 void DrawListPainter::fill(const DrawFill& f) {
     const SDL_Color c = toSdlColor(f.color);
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    const SDL_FRect r{f.x, f.y, f.w, f.h};
-    SDL_RenderFillRectF(renderer_, &r);
+    solidRect({f.x, f.y, f.w, f.h}, c, c.a != 255);
 }
 
 void DrawListPainter::image(const DrawImage& d) {
@@ -426,9 +450,7 @@ void DrawListPainter::quad(SDL_Texture* texture, const Quad& q, SDL_Color color)
     const bool rectangle = std::fabs(across.x * up.x + across.y * up.y) < 0.01f * w * h;
     if (!texture && upright) {
         const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), w, h};
-        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(renderer_, &dst);
+        solidRect(dst, color, color.a != 255);
         return;
     }
     if (texture) {

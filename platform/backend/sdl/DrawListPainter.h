@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 namespace eng {
@@ -73,6 +74,10 @@ class DrawListPainter {
     void item(const DrawItem& item);
     static Quad textQuad(const DrawText& t, const TextRun& run);
     void fill(const DrawFill& f);
+    // A rectangle of one colour. On a GL renderer, drawn as a copy of one white texel: the driver
+    // then builds one program for a frame's fills and pictures, not two, and a first frame waits for
+    // each it builds.
+    void solidRect(const SDL_FRect& r, SDL_Color c, bool blended);
     void image(const DrawImage& d);
     void text(const DrawText& t);
     void line(const DrawLine& l);
@@ -86,7 +91,8 @@ class DrawListPainter {
     bool scaled_ = false; // the list is stretched to the target: nothing hides or is drawn solid
     SDL_Rect clip_{};     // the renderer's clip rectangle now
     PaintBase base_;      // the base the last frames were painted over
-    int baseFrames_ = 0;  // how many of them in a row
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> white_; // see solidRect()
+    int baseFrames_ = 0;                                         // how many of them in a row
 };
 
 } // namespace eng
