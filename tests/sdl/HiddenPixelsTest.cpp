@@ -5,6 +5,9 @@
 #include "tests/EngineTestKit.h"
 #include "tests/sdl/SdlTestKit.h"
 
+#include <functional>
+#include <vector>
+
 using namespace sdltest;
 using eng::DrawFill;
 using eng::DrawImage;
@@ -64,6 +67,36 @@ class HiddenPixels : public ::testing::Test {
             }
         return n;
     }
+    // Paints the layers at each scroll over magenta: every pixel painted, the fill under them never
+    // showing, sky at the top and hill at the bottom, `check` run on the frame, and painting only
+    // where a frame changed gives the pixels of painting it all.
+    void paintsWhole(const std::function<DrawList(float)>& layers, const std::vector<float>& scrolls,
+                     const std::string& name, const std::function<void(const SoftwareTarget&)>& check) {
+        SoftwareTarget kept(q.engine, 320, 200);
+        kept.paint(layers(scrolls[0]));
+        for (std::size_t i = 0; i < scrolls.size(); ++i) {
+            SCOPED_TRACE(scrolls[i]);
+            SoftwareTarget whole(q.engine, 320, 200);
+            fillMagenta(whole);
+            const DrawList list = layers(scrolls[i]);
+            whole.paint(list);
+            whole.keep(name + "-" + std::to_string(i) + ".png");
+            EXPECT_EQ(count(whole, kMagenta), 0) << "a pixel left unpainted";
+            EXPECT_EQ(count(whole, kFill), 0) << "the fill shows between copies";
+            EXPECT_TRUE(near(whole.pixel(160, 5), kSky));
+            EXPECT_TRUE(near(whole.pixel(160, 195), kHill));
+            check(whole);
+            if (i > 0) {
+                auto& painter = kept.painter();
+                const auto areas = eng::changedAreas(layers(scrolls[i - 1]), list, [&](const DrawItem& d) {
+                    return painter.bounds(d, 320, 200);
+                });
+                painter.paintAreas(list, areas);
+                SDL_RenderPresent(kept.renderer());
+                EXPECT_EQ(differing(kept, whole), 0) << "painting the changes differs from painting it all";
+            }
+        }
+    }
     testkit::TempDir assets;
     QuietEngine q{"tests/fixtures"};
 };
@@ -71,36 +104,15 @@ class HiddenPixels : public ::testing::Test {
 } // namespace
 
 TEST_F(HiddenPixels, TiledLayersPaintEveryPixelAndShowOnlyWhatIsOnTop) {
-    const float scrolls[] = {0, 0.3f, 0.5f, 0.7f, -0.6f, 13.25f, -40.8f};
-    SoftwareTarget kept(q.engine, 320, 200);
-    kept.paint(layers(scrolls[0]));
-    for (std::size_t i = 0; i < std::size(scrolls); ++i) {
-        SCOPED_TRACE(scrolls[i]);
-        SoftwareTarget whole(q.engine, 320, 200);
-        fillMagenta(whole);
-        const DrawList list = layers(scrolls[i]);
-        whole.paint(list);
-        whole.keep("layers-" + std::to_string(i) + ".png");
-        EXPECT_EQ(count(whole, kMagenta), 0) << "a pixel left unpainted";
-        EXPECT_EQ(count(whole, kFill), 0) << "the fill shows between copies that overlap";
-        EXPECT_TRUE(near(whole.pixel(160, 5), kSky));
-        EXPECT_TRUE(near(whole.pixel(160, 195), kHill));
-        // Beside the bumps of the hills, the sky: only the bumps' smoothed rims are neither.
-        int neither = 0;
-        for (int x = 0; x < 320; ++x)
-            neither += !near(whole.pixel(x, 125), kSky) && !near(whole.pixel(x, 125), kHill);
-        EXPECT_LE(neither, 16);
-        EXPECT_GT(count(whole, kSky), 320 * 60);
-        // Painting only where it changed since the last frame gives the same pixels.
-        if (i > 0) {
-            auto& painter = kept.painter();
-            const auto areas = eng::changedAreas(
-                layers(scrolls[i - 1]), list, [&](const DrawItem& d) { return painter.bounds(d, 320, 200); });
-            painter.paintAreas(list, areas);
-            SDL_RenderPresent(kept.renderer());
-            EXPECT_EQ(differing(kept, whole), 0);
-        }
-    }
+    paintsWhole(layers, {0, 0.3f, 0.5f, 0.7f, -0.6f, 13.25f, -40.8f}, "layers",
+                [](const SoftwareTarget& whole) {
+                    // Beside the bumps of the hills, the sky: only the bumps' smoothed rims are neither.
+                    int neither = 0;
+                    for (int x = 0; x < 320; ++x)
+                        neither += !near(whole.pixel(x, 125), kSky) && !near(whole.pixel(x, 125), kHill);
+                    EXPECT_LE(neither, 16);
+                    EXPECT_GT(count(whole, kSky), 320 * 60);
+                });
 }
 
 TEST_F(HiddenPixels, APictureIsBoundedByItsPixelsThatShow) {
@@ -147,34 +159,14 @@ TEST_F(HiddenPixels, LayersAtWholePixelsMeetWithoutSeamsAndMoveByWholePixels) {
                 snapped("hill.svg", scroll * 1.5f + float(k) * 150.4f, 80.3f, 150.4f, 120.3f));
         return l;
     };
-    SoftwareTarget kept(q.engine, 320, 200);
-    const float scrolls[] = {0, 0.3f, 0.5f, 13.25f, -40.8f};
-    kept.paint(layers(scrolls[0]));
-    for (std::size_t i = 0; i < std::size(scrolls); ++i) {
-        SCOPED_TRACE(scrolls[i]);
-        SoftwareTarget whole(q.engine, 320, 200);
-        fillMagenta(whole);
-        const DrawList list = layers(scrolls[i]);
-        whole.paint(list);
-        whole.keep("whole-pixel-layers-" + std::to_string(i) + ".png");
-        EXPECT_EQ(count(whole, kMagenta), 0) << "a pixel left unpainted";
-        EXPECT_EQ(count(whole, kFill), 0) << "a seam between copies";
-        int seam = 0; // the copies' edges are part covered: no trace of the fill under them
-        for (int y = 0; y < 80; ++y)
-            for (int x = 0; x < 320; ++x)
-                seam += !near(whole.pixel(x, y), kSky, 1);
-        EXPECT_EQ(seam, 0);
-        EXPECT_TRUE(near(whole.pixel(160, 5), kSky));
-        EXPECT_TRUE(near(whole.pixel(160, 195), kHill));
-        if (i > 0) {
-            auto& painter = kept.painter();
-            const auto areas = eng::changedAreas(
-                layers(scrolls[i - 1]), list, [&](const DrawItem& d) { return painter.bounds(d, 320, 200); });
-            painter.paintAreas(list, areas);
-            SDL_RenderPresent(kept.renderer());
-            EXPECT_EQ(differing(kept, whole), 0) << "painting the changes differs from painting it all";
-        }
-    }
+    paintsWhole(layers, {0, 0.3f, 0.5f, 13.25f, -40.8f}, "whole-pixel-layers",
+                [](const SoftwareTarget& whole) {
+                    int seam = 0; // the copies' edges are part covered: no trace of the fill under them
+                    for (int y = 0; y < 80; ++y)
+                        for (int x = 0; x < 320; ++x)
+                            seam += !near(whole.pixel(x, y), kSky, 1);
+                    EXPECT_EQ(seam, 0);
+                });
     // One hill at 10.1, 10.4 and 11.1 pixels from the left: the first two alike, the third the
     // first moved by one pixel.
     std::vector<std::unique_ptr<SoftwareTarget>> at;
