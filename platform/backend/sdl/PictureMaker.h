@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,10 @@ class PictureMaker {
         std::string path;
         int height = 0;           // of the raster; 0: the picture's own size
         bool wholePixels = false; // made to be drawn at whole pixels: its edges are kept whole
-        auto operator<=>(const Key&) const = default;
+        bool operator==(const Key&) const = default;
+        bool operator<(const Key& o) const {
+            return std::tie(path, height, wholePixels) < std::tie(o.path, o.height, o.wholePixels);
+        }
     };
     using Pixels = std::shared_ptr<SDL_Surface>; // freed by the last of the upload and the disk copy
     struct Raster {
