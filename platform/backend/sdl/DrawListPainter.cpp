@@ -13,7 +13,8 @@ namespace eng {
 
 namespace {
 
-// One white texel, to draw fills as copies with; none on the software renderer, which fills as fast.
+// One white texel, to draw fills as copies with; none on the software renderer, which builds no
+// programs and whose stretched copies round otherwise than its fills.
 SDL_Texture* whiteTexel(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "software") == 0) return nullptr;

@@ -31,9 +31,10 @@ SDL_Rect TextureCache::opaqueTexels(SDL_Texture* texture) {
     return r ? r->opaque : SDL_Rect{};
 }
 
-std::vector<SDL_Rect> TextureCache::opaqueBands(SDL_Texture* texture) {
+const std::vector<SDL_Rect>& TextureCache::opaqueBands(SDL_Texture* texture) {
+    static const std::vector<SDL_Rect> none;
     const auto* r = static_cast<const TexelRects*>(SDL_GetTextureUserData(texture));
-    return r ? r->opaqueBands : std::vector<SDL_Rect>{};
+    return r ? r->opaqueBands : none;
 }
 
 SDL_Rect TextureCache::visibleTexels(SDL_Texture* texture) {

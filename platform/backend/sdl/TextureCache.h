@@ -17,8 +17,8 @@ class Engine;
 
 // Pictures as textures of one renderer. An SVG is rasterised at the height it is drawn at, rounded up
 // to a step of a 1.25 ratio so that small changes of size (a pulse, a resize) reuse one texture, or,
-// drawn at whole pixels, rounded to a pixel; other formats load at their own size. Given a raster cache, SVG
-// rasters come from it when it holds them, and go into it when made.
+// drawn at whole pixels, rounded up to a whole pixel; other formats load at their own size. Given a raster
+// cache, SVG rasters come from it when it holds them, and go into it when made.
 class TextureCache {
   public:
     static constexpr std::size_t kBudget = 8u << 20; // bytes, past which the longest unshown go sooner
@@ -52,14 +52,14 @@ class TextureCache {
     std::size_t bytes() const { return textures_.cost(); }
 
     // The raster height for a drawn height: the smallest step at or above it, or for a picture drawn
-    // at whole pixels the nearest pixel, within limits.
+    // at whole pixels the drawn height rounded up, within limits.
     static int rasterHeight(float pixelHeight, bool pixelSnap = false);
     // The rectangle of a picture this cache made whose pixels are all opaque; empty for none (and
     // for other textures).
     static SDL_Rect opaqueTexels(SDL_Texture* texture);
     // More rectangles of its pixels all opaque, in bands of rows, for a large picture (see
     // PictureMaker::Raster).
-    static std::vector<SDL_Rect> opaqueBands(SDL_Texture* texture);
+    static const std::vector<SDL_Rect>& opaqueBands(SDL_Texture* texture);
     // The smallest rectangle of a picture this cache made that holds every pixel not wholly see-through;
     // the whole picture for other textures.
     static SDL_Rect visibleTexels(SDL_Texture* texture);
