@@ -120,11 +120,15 @@ bool SdlWindowBackend::makeRenderer(Engine& engine) {
     if (areas_) engine.log.line("window: software GL, each frame shows only its changed areas");
     // Shown areas are copied at once, with no swap that waits for the display.
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !areas_;
-    painter_ =
-        std::make_unique<DrawListPainter>(renderer_, engine, &rasters_, pictures_.get(), labels_.get());
+    makePainter(engine);
     compositor_ = std::make_unique<FrameCompositor>(renderer_, areas_.get());
     updateScreen(engine);
     return true;
+}
+
+void SdlWindowBackend::makePainter(Engine& engine) {
+    painter_ =
+        std::make_unique<DrawListPainter>(renderer_, engine, &rasters_, pictures_.get(), labels_.get());
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -192,8 +196,7 @@ bool SdlWindowBackend::pollEvents(Engine& engine) {
             break;
         case SDL_RENDER_DEVICE_RESET: // the textures are gone with the device
             compositor_->forget();
-            painter_ = std::make_unique<DrawListPainter>(renderer_, engine, &rasters_, pictures_.get(),
-                                                         labels_.get());
+            makePainter(engine);
             break;
         default:
             for (const PointerInput& p : pointer_.translate(e, frame_))

@@ -37,6 +37,8 @@ class SdlWindowBackend : public Backend {
   private:
     explicit SdlWindowBackend(Engine& engine);
     bool makeRenderer(Engine& engine);
+    // A painter of the renderer's, anew (its textures went with the device).
+    void makePainter(Engine& engine);
     void updateScreen(Engine& engine);
     void toggleFullscreen();
 
